@@ -1,0 +1,98 @@
+#include <cmath>
+
+#include "common/Farben.h"
+#include "common/Vorgang.h"
+#include "control/Eingabemaske.h"
+#include "platform/Arithmetic.h"
+#include "platform/Conversions.h"
+#include "platform/Failure.h"
+
+namespace kelvo {
+
+namespace {
+
+// Presses of OK are counted in a byte, as stored.
+uint8_t EinsMehr(uint8_t n) {
+    if (n == 255) {
+        throw Failure(failure::kOverflow);
+    }
+    return static_cast<uint8_t>(n + 1);
+}
+
+}  // namespace
+
+void Eingabemaske::TasteOk_Click() {
+    Vorgang v("TasteOk_Click");
+    v([&] { Zaehlintervall->SetEnabled(false); });
+    v([&] { Wertkontrolle(kFalse); });
+    if (v.Test([&] {
+            const Colour farbe = Ausgabe->ForeColor();
+            return farbe == farbe::kSchwarz || farbe == farbe::kGelb || z.OkZaehler == 2;
+        })) {
+        if (z.Wert != z.AlterWert) {
+            v([&] { FeldSetzen("ForeColor", Variant(farbe::kDunkelgruen)); });
+        }
+        v([&] {
+            FeldSetzen(z.FarbeDisabled == kFalse ? "BackColor" : "BackColorDisabled",
+                       Variant(farbe::kGrau));
+        });
+        v([&] { Zurueckschreiben(); });
+        if (z.Wert != z.AlterWert) {
+            v([&] { Ausloesen(beiAenderung_); });
+        }
+        v([&] { z.Variable.reset(); });
+        v([&] { z.Angezeigt = kFalse; });
+        v([&] { Ausloesen(beiFertig_); });
+    } else {
+        if (z.OkZaehler == 1) {
+            v([&] { Wertkontrolle(kTrue); });
+        }
+        v([&] { z.OkZaehler = EinsMehr(z.OkZaehler); });
+    }
+}
+
+// Writes the edited value into the bound field in the field's own type. Only the two integer types
+// carry the decimals as a power of ten.
+void Eingabemaske::Zurueckschreiben() {
+    const std::string sep = Lokal();
+    const VarType typ = Feld("Value").Type();
+    auto skaliert = [&] { return Multiply(z.Wert, Power(10, DecPoint())); };
+    switch (typ) {
+        case VarType::I2: {
+            const double p = skaliert();
+            // Scaled values 32768 to 65535 arrive as -32768 to -1, as the field's raw word.
+            const double roh = p > 32767 ? p - 65536 : p;
+            FeldSetzen("Value", Variant(ToI2(Variant(roh), sep)));
+            break;
+        }
+        case VarType::I4:
+            FeldSetzen("Value", Variant(ToI4(Variant(skaliert()), sep)));
+            break;
+        case VarType::R4:
+            FeldSetzen("Value", Variant(ToR4(Variant(z.Wert), sep)));
+            break;
+        case VarType::R8:
+            FeldSetzen("Value", Variant(z.Wert));
+            break;
+        case VarType::Currency:
+            FeldSetzen("Value", Variant(ToCurrency(Variant(z.Wert), sep)));
+            break;
+        case VarType::Decimal:
+            FeldSetzen("Value", Variant(ToDecimal(Variant(z.Wert), sep)));
+            break;
+        case VarType::UI1:
+            FeldSetzen("Value", Variant(ToUI1(Variant(z.Wert), sep)));
+            break;
+        default:
+            break;
+    }
+}
+
+void Eingabemaske::TasteOk_LostFocus() {
+    Vorgang v("TasteOk_LostFocus");
+    if (z.Start != kFalse && z.Gesperrt == kFalse && z.Angezeigt != kFalse) {
+        v([&] { TasteOk->SetFocus(); });
+    }
+}
+
+}  // namespace kelvo

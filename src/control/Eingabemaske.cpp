@@ -1,0 +1,142 @@
+#include "control/Eingabemaske.h"
+
+#include <cctype>
+
+#include "common/Vorgang.h"
+#include "control/Eintritt.h"
+#include "platform/Conversions.h"
+#include "platform/Failure.h"
+
+namespace kelvo {
+
+std::shared_ptr<Eingabemaske> Eingabemaske::Create(std::shared_ptr<Backend> backend) {
+    if (!backend) {
+        throw Failure(failure::kInvalidCall);
+    }
+    auto maske = std::make_shared<Eingabemaske>(Schluessel{}, std::move(backend));
+    Eintritt eintritt(*maske);
+    maske->ErzeugeKinder();
+    maske->Verdrahte();
+    maske->UserControl_Initialize();
+    return maske;
+}
+
+Eingabemaske::Eingabemaske(Schluessel, std::shared_ptr<Backend> backend)
+    : backend_(std::move(backend)) {}
+
+Eingabemaske::~Eingabemaske() {
+    UserControl_Terminate();
+    beendet_ = true;
+    // The children may outlive us for a moment in their back end; they must not call back.
+    for (const auto& knopf : {Plus1, ESC, TasteOk, Minus1, TasteDel, TastePunkt, TastePlMi}) {
+        if (knopf) {
+            knopf->SetHandlers({});
+        }
+    }
+    for (const auto& knopf : Taste) {
+        if (knopf) {
+            knopf->SetHandlers({});
+        }
+    }
+    if (Zaehlintervall) {
+        Zaehlintervall->SetHandler({});
+    }
+    if (UserControl) {
+        UserControl->SetHandlers({});
+    }
+}
+
+void Eingabemaske::Nachholen() {
+    while (!spaeter_.empty()) {
+        auto aktion = std::move(spaeter_.front());
+        spaeter_.erase(spaeter_.begin());
+        aktion();
+    }
+}
+
+void Eingabemaske::Ausloesen(const std::vector<std::function<void()>>& handler) {
+    // A handler may subscribe further handlers; those hear the next event, not this one.
+    const auto jetzt = handler;
+    for (const auto& h : jetzt) {
+        h();
+    }
+}
+
+void Eingabemaske::OnEingabeFertig(std::function<void()> handler) {
+    beiFertig_.push_back(std::move(handler));
+}
+
+void Eingabemaske::OnEingabeAenderung(std::function<void()> handler) {
+    beiAenderung_.push_back(std::move(handler));
+}
+
+std::string Eingabemaske::Lokal() const {
+    return backend_->Locale().DecimalSeparator();
+}
+
+Variant Eingabemaske::Feld(const char* member) const {
+    if (!z.Variable) {
+        throw Failure(failure::kObjectNotSet);
+    }
+    return z.Variable->Get(member);
+}
+
+void Eingabemaske::FeldSetzen(const char* member, const Variant& wert) const {
+    if (!z.Variable) {
+        throw Failure(failure::kObjectNotSet);
+    }
+    z.Variable->Put(member, wert);
+}
+
+double Eingabemaske::DecPoint() const {
+    return ToDouble(Feld("DecPoint"), Lokal());
+}
+
+std::string Eingabemaske::KommaZeichen() {
+    Vorgang v("KommaZeichen");
+    std::string zeichen;
+    v([&] { zeichen = NumberText(1.1, Lokal()).substr(1, 1); });
+    return zeichen;
+}
+
+void Eingabemaske::SetVariable(std::shared_ptr<Dispatch> objekt) {
+    if (tiefe_ > 0) {
+        spaeter_.push_back(
+            [this, objekt = std::move(objekt)]() mutable { SetVariable(std::move(objekt)); });
+        return;
+    }
+    Eintritt eintritt(*this);
+    Vorgang v("Variable");
+    v([&] { z.Variable = objekt; });
+    if (v.Test([&] {
+            if (!objekt) {
+                return false;
+            }
+            std::string name = objekt->TypeName();
+            for (char& c : name) {
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            }
+            return name == "KTRVAROUT" || name == "KTRVARIN";
+        })) {
+        v([&] { z.FarbeDisabled = kTrue; });
+    }
+}
+
+std::shared_ptr<Dispatch> Eingabemaske::Variable() {
+    return z.Variable;
+}
+
+void Eingabemaske::SetStart(bool wert) {
+    if (tiefe_ > 0) {
+        spaeter_.push_back([this, wert] { SetStart(wert); });
+        return;
+    }
+    Eintritt eintritt(*this);
+    StartSetzen(wert);
+}
+
+bool Eingabemaske::Start() {
+    return z.Start != kFalse;
+}
+
+}  // namespace kelvo

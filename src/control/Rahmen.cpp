@@ -1,0 +1,57 @@
+#include "common/Farben.h"
+#include "common/Layout.h"
+#include "common/MGlobal.h"
+#include "common/Vorgang.h"
+#include "control/Eingabemaske.h"
+#include "control/Eintritt.h"
+#include "platform/Arithmetic.h"
+#include "platform/Conversions.h"
+#include "platform/Failure.h"
+
+namespace kelvo {
+
+namespace {
+
+int16_t I2Minus(int16_t a, int b) {
+    const int r = a - b;
+    if (r < INT16_MIN || r > INT16_MAX) {
+        throw Failure(failure::kOverflow);
+    }
+    return static_cast<int16_t>(r);
+}
+
+}  // namespace
+
+void Eingabemaske::UserControl_Resize() {
+    Vorgang v("UserControl_Resize");
+    const auto& m = MGlobal();
+    v([&] { UserControl->SetWidth(ToSingle(Multiply(kBreite, m.FaktorX))); });
+    v([&] { UserControl->SetHeight(TasteOk->Top() + TasteOk->Height() + Ausgabe->Top()); });
+    v([&] { UserControl->Clear(); });
+    v([&] {
+        Variant x1(int16_t{0});
+        Variant y1(int16_t{0});
+        Variant x2(UserControl->Width());
+        int16_t y2 = ToI2(Variant(UserControl->Height()), Lokal());
+        Rahmen(x1, y1, x2, y2);
+    });
+}
+
+void Eingabemaske::Rahmen(Variant& X1, Variant& Y1, Variant& X2, int16_t& Y2) {
+    Eintritt eintritt(*this);
+    Vorgang v("Rahmen");
+    // The variants' numeric values, so that a text or an empty value counts as the number it reads.
+    auto zahl = [&](const Variant& x) { return ToDouble(x, Lokal()); };
+    auto plus = [&](const Variant& x, double d) { return ToSingle(Add(zahl(x), d)); };
+    auto einzel = [&](const Variant& x) { return ToSingle(zahl(x)); };
+    using farbe::kSchatten;
+    using farbe::kWeiss;
+    v([&] { UserControl->FillBox(einzel(X1), einzel(Y1), einzel(X2), plus(Y1, 15), kWeiss); });
+    v([&] { UserControl->FillBox(einzel(X1), I2Minus(Y2, 30), einzel(X2), Y2, kSchatten); });
+    v([&] { UserControl->Line(einzel(X1), einzel(Y1), einzel(X1), I2Minus(Y2, 15), kWeiss); });
+    v([&] { UserControl->Line(plus(X1, 15), einzel(Y1), plus(X1, 15), I2Minus(Y2, 30), kWeiss); });
+    v([&] { UserControl->Line(plus(X2, -15), plus(Y1, 15), plus(X2, -15), Y2, kSchatten); });
+    v([&] { UserControl->Line(plus(X2, -30), plus(Y1, 30), plus(X2, -30), Y2, kSchatten); });
+}
+
+}  // namespace kelvo

@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "common/Dienste.h"
+#include "common/Farben.h"
+#include "common/Vorgang.h"
+#include "control/Eingabemaske.h"
+#include "platform/Arithmetic.h"
+#include "platform/Conversions.h"
+#include "platform/Failure.h"
+
+namespace kelvo {
+
+namespace {
+
+// A pattern longer than this could not be shown or stored by any numeric type of a field.
+constexpr int kMaxNachkomma = 28;
+
+}  // namespace
+
+void Eingabemaske::StartSetzen(bool wert) {
+    Vorgang v("Start");
+    v([&] { z.Start = ToBoolean16(wert); });
+    if (v.Test([&] {
+            return EqualsTrue(Parameter().HoleParameter("parameter<.fph_vor>"), Lokal());
+        })) {
+        v([&] {
+            z.Gesperrt = ToBoolean16(
+                ToBool(Parameter().HoleParameter("Ch1.T_zyk_linie<.mw_keineeing>"), Lokal()));
+        });
+    } else {
+        v([&] { z.Gesperrt = kFalse; });
+    }
+    if (z.Gesperrt != kFalse) {
+        v([&] { Eingabe->SetVisible(true); });
+        v([&] { Plus1->SetEnabled(false); });
+        v([&] { TastePlMi->SetEnabled(false); });
+        v([&] { Minus1->SetEnabled(false); });
+        for (const auto& taste : Taste) {
+            v([&] { taste->SetEnabled(false); });
+        }
+        v([&] { TastePunkt->SetEnabled(false); });
+        v([&] { TasteDel->SetEnabled(false); });
+        v([&] { TasteOk->SetEnabled(false); });
+    } else {
+        v([&] { Eingabe->SetVisible(false); });
+    }
+    if (z.Start == kFalse) {
+        v([&] { z.Angezeigt = kFalse; });
+        v([&] { z.Variable.reset(); });
+        return;
+    }
+    v([&] { z.ZaehlenPlus = kFalse; });
+    v([&] { z.ZaehlenMinus = kFalse; });
+    if (z.Gesperrt == kFalse) {
+        v([&] { Plus1->SetEnabled(true); });
+        v([&] { Minus1->SetEnabled(true); });
+        v([&] { Zaehlintervall->SetInterval(1); });
+        v([&] { Zaehlintervall->SetEnabled(false); });
+    } else {
+        v([&] { Zaehlintervall->SetInterval(1000); });
+        v([&] { Zaehlintervall->SetEnabled(true); });
+    }
+    v([&] { TastePlMi->SetEnabled(false); });
+    v([&] { z.Schrittfaktor = 1.0; });
+    v([&] { Warnung->SetVisible(false); });
+    v([&] { TastePunkt->SetCaption(KommaZeichen()); });
+    v([&] { z.OkZaehler = 0; });
+    v([&] { Ausgabe->SetForeColor(farbe::kSchwarz); });
+    v([&] {
+        FeldSetzen(z.FarbeDisabled == kFalse ? "BackColor" : "BackColorDisabled",
+                   Variant(farbe::kGruen));
+    });
+    if (v.Test([&] {
+            const VarType typ = Feld("Value").Type();
+            return typ == VarType::I2 || Feld("Value").Type() == VarType::I4;
+        })) {
+        v([&] {
+            const double wert = ToDouble(Feld("Value"), Lokal());
+            z.Wert = Divide(wert, Power(10, DecPoint()));
+        });
+    } else {
+        v([&] { z.Wert = ToDouble(Feld("Value"), Lokal()); });
+    }
+    v([&] { z.WertMin = LeadingNumber(ToText(Feld("LimitMin"), Lokal())); });
+    v([&] { z.WertMax = LeadingNumber(ToText(Feld("LimitMax"), Lokal())); });
+    if (z.Gesperrt == kFalse) {
+        if (v.Test([&] { return DecPoint() > 0; })) {
+            v([&] { TastePunkt->SetEnabled(true); });
+        } else {
+            v([&] { TastePunkt->SetEnabled(false); });
+        }
+    }
+    v([&] { z.Zahlenformat = "0"; });
+    if (v.Test([&] { return DecPoint() > 0; })) {
+        v([&] { z.Zahlenformat += "."; });
+        v([&] {
+            const int16_t stellen = ToI2(Feld("DecPoint"), Lokal());
+            for (int i = 1; i <= stellen && i <= kMaxNachkomma; ++i) {
+                z.Zahlenformat += "0";
+            }
+        });
+    }
+    v([&] { UmStr(kTrue); });
+    v([&] { Ausgabe->SetCaption(z.Anzeigetext); });
+    v([&] { Ausgabe->SetBackColor(farbe::kCyan); });
+    v([&] { TastenAnzeigen(); });
+    v([&] { z.AlterWert = z.Wert; });
+
+    double betrag = 0;
+    std::string s;
+    v([&] { betrag = z.WertMin; });
+    v([&] {
+        if (betrag < 0) {
+            betrag = -betrag;
+        }
+    });
+    v([&] { s = NumberText(z.WertMax > betrag ? z.WertMax : betrag, Lokal()); });
+    v([&] {
+        const auto anfang = s.find_first_not_of(' ');
+        const auto ende = s.find_last_not_of(' ');
+        s = anfang == std::string::npos ? "" : s.substr(anfang, ende - anfang + 1);
+    });
+    v([&] {
+        const auto minus = s.find('-');
+        if (minus != std::string::npos) {
+            s = s.substr(0, minus + 1);
+        }
+    });
+    v([&] {
+        const auto komma = s.find(KommaZeichen());
+        if (komma != std::string::npos) {
+            const size_t p = komma + 1;
+            s = s.substr(s.size() - std::min(p, s.size()));
+        }
+    });
+    v([&] {
+        if (s.size() > 255) {
+            throw Failure(failure::kOverflow);
+        }
+        z.MaxStellen = static_cast<uint8_t>(s.size());
+    });
+}
+
+}  // namespace kelvo

@@ -1,0 +1,136 @@
+#include "headless/HeadlessBackend.h"
+
+#include "headless/HeadlessPlatform.h"
+
+namespace kelvo::headless {
+
+std::shared_ptr<Surface> HeadlessBackend::CreateSurface(const SurfaceDesign& design) {
+    surface_ = std::make_shared<HeadlessSurface>(design);
+    return surface_;
+}
+
+std::shared_ptr<Button> HeadlessBackend::CreateButton(const ChildDesign& design) {
+    auto button = std::make_shared<HeadlessButton>(design, *this);
+    children_.push_back(button);
+    return button;
+}
+
+std::shared_ptr<Label> HeadlessBackend::CreateLabel(const ChildDesign& design) {
+    auto label = std::make_shared<HeadlessLabel>(design);
+    children_.push_back(label);
+    return label;
+}
+
+std::shared_ptr<PictureBox> HeadlessBackend::CreatePictureBox(const ChildDesign& design) {
+    auto box = std::make_shared<HeadlessPictureBox>(design);
+    children_.push_back(box);
+    return box;
+}
+
+std::shared_ptr<Timer> HeadlessBackend::CreateTimer(const ChildDesign& design) {
+    timer_ = std::make_shared<HeadlessTimer>(design, platform_.Clock());
+    platform_.Clock().Register(timer_);
+    return timer_;
+}
+
+ScreenMetrics& HeadlessBackend::Screen() {
+    return platform_;
+}
+NumberLocale& HeadlessBackend::Locale() {
+    return platform_;
+}
+PictureLoader& HeadlessBackend::Pictures() {
+    return platform_;
+}
+MessageBox& HeadlessBackend::Messages() {
+    return platform_;
+}
+
+HeadlessControl* HeadlessBackend::Child(const std::string& name) const {
+    for (const auto& child : children_) {
+        if (child->Name() == name) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+HeadlessButton* HeadlessBackend::ButtonNamed(const std::string& name) const {
+    return dynamic_cast<HeadlessButton*>(Child(name));
+}
+
+HeadlessLabel* HeadlessBackend::LabelNamed(const std::string& name) const {
+    return dynamic_cast<HeadlessLabel*>(Child(name));
+}
+
+HeadlessPictureBox* HeadlessBackend::PictureBoxNamed(const std::string& name) const {
+    return dynamic_cast<HeadlessPictureBox*>(Child(name));
+}
+
+uint64_t HeadlessBackend::ChildWrites() const {
+    uint64_t writes = 0;
+    for (const auto& child : children_) {
+        writes += child->Writes();
+    }
+    return writes;
+}
+
+void HeadlessBackend::MoveFocus(HeadlessButton* button) {
+    HeadlessButton* old = focus_;
+    focus_ = button;
+    if (old && old != button) {
+        old->LostFocus();
+    }
+}
+
+void HeadlessBackend::KeyDown(int16_t code, int16_t shift) {
+    if (focus_) {
+        focus_->KeyDown(code, shift);
+    }
+}
+
+void HeadlessBackend::KeyUp(int16_t code, int16_t shift) {
+    if (focus_) {
+        focus_->KeyUp(code, shift);
+    }
+}
+
+namespace {
+
+void Notify(const std::function<void()>& handler) {
+    const auto copy = handler;
+    if (copy) {
+        copy();
+    }
+}
+
+}  // namespace
+
+void HeadlessBackend::Show() {
+    if (surface_) {
+        Notify(surface_->Handlers().show);
+    }
+}
+
+void HeadlessBackend::Hide() {
+    if (surface_) {
+        Notify(surface_->Handlers().hide);
+    }
+}
+
+void HeadlessBackend::ClickSurface() {
+    if (surface_) {
+        Notify(surface_->Handlers().click);
+    }
+}
+
+void HeadlessBackend::Resize(float width, float height) {
+    if (!surface_) {
+        return;
+    }
+    auto keep = surface_;
+    keep->Place(width, height);
+    Notify(keep->Handlers().resize);
+}
+
+}  // namespace kelvo::headless
