@@ -70,9 +70,11 @@ void Eingabemaske::StartSetzen(bool wert) {
         FeldSetzen(z.FarbeDisabled == kFalse ? "BackColor" : "BackColorDisabled",
                    Variant(farbe::kGruen));
     });
+    // Both reads are made, so a field whose second read fails takes the first branch.
     if (v.Test([&] {
-            const VarType typ = Feld("Value").Type();
-            return typ == VarType::I2 || Feld("Value").Type() == VarType::I4;
+            const bool kurz = Feld("Value").Type() == VarType::I2;
+            const bool lang = Feld("Value").Type() == VarType::I4;
+            return kurz || lang;
         })) {
         v([&] {
             const double wert = ToDouble(Feld("Value"), Lokal());

@@ -71,34 +71,34 @@ void Eingabemaske::TastenAnzeigen() {
 
     uint8_t Nachkomma = 0;
     uint8_t Stellen = 0;
-    auto mitKomma = [&] {
-        const bool komma = Position(text, KommaZeichen()) > 0;
-        const bool nachkomma = DecPoint() > 0;
-        return komma && nachkomma;
-    };
-    if (v.Test(mitKomma)) {
-        v([&] {
-            Nachkomma = Byte(static_cast<long>(text.size()) - Position(text, KommaZeichen()));
-        });
-    }
     v([&] { Stellen = Byte(static_cast<long>(text.size())); });
     if (!text.empty() && text.front() == '-') {
         v([&] { Stellen = Byte(Stellen - 1L); });
     }
-    if (v.Test(mitKomma)) {
+    if (v.Test([&] {
+            const bool komma = Position(text, KommaZeichen()) > 0;
+            const bool nachkomma = DecPoint() > 0;
+            return komma && nachkomma;
+        })) {
+        v([&] {
+            Nachkomma = Byte(static_cast<long>(text.size()) - Position(text, KommaZeichen()));
+        });
         v([&] { Stellen = Byte(static_cast<long>(Stellen) - Nachkomma - 1); });
     }
 
     bool nullFrei = true;
+    // Arguments are all evaluated, unlike the operands of &&: every rule is worked out and
+    // asks the field for DecPoint each time it names it, so an unreadable one fails the test.
+    auto alle = [](auto... bedingungen) { return (... && bedingungen); };
     if (v.Test([&] {
             const bool beruehrt = Ausgabe->BackColor() != farbe::kCyan;
-            const double dp = DecPoint();
-            const bool alleNachkomma = dp > 0 && Nachkomma >= dp;
-            const bool ganzVoll = dp == 0 && Stellen >= z.MaxStellen;
-            const bool beideVoll = Nachkomma >= dp && Stellen >= z.MaxStellen;
-            const bool ohneKomma = Nachkomma == 0 && Stellen >= z.MaxStellen && dp > 0 &&
-                                   (text.empty() || text.substr(text.size() - 1) != KommaZeichen());
-            return beruehrt && (alleNachkomma || ganzVoll || beideVoll || ohneKomma);
+            const bool alleNachkomma = alle(DecPoint() > 0, Nachkomma >= DecPoint());
+            const bool ganzVoll = alle(DecPoint() == 0, Stellen >= z.MaxStellen);
+            const bool beideVoll = alle(Nachkomma >= DecPoint(), Stellen >= z.MaxStellen);
+            const bool ohneKomma =
+                alle(Nachkomma == 0, Stellen >= z.MaxStellen, DecPoint() > 0,
+                     text.empty() || text.substr(text.size() - 1) != KommaZeichen());
+            return alle(beruehrt, alleNachkomma || ganzVoll || beideVoll || ohneKomma);
         })) {
         for (const auto& taste : Taste) {
             v([&] { taste->SetEnabled(false); });
