@@ -29,10 +29,12 @@ int16_t HoeheZu(int16_t breite) {
 void HoleAufloesung(int16_t DesignBreite, Backend& plattform) {
     Vorgang v("HoleAufloesung");
     auto& m = MGlobal();
-    const std::string sep = plattform.Locale().DecimalSeparator();
     int16_t designHoehe = 0;
     v([&] { designHoehe = HoeheZu(DesignBreite); });
-    v([&] { m.Aufloesung = ToI2(Parameter().HoleParameter("parameter<.aufloesung>"), sep); });
+    v([&] {
+        m.Aufloesung = ToI2(Parameter().HoleParameter("parameter<.aufloesung>"),
+                            plattform.Locale().DecimalSeparator());
+    });
     v([&] {
         if (m.Aufloesung > DesignBreite || m.Aufloesung < 800) {
             m.Aufloesung = DesignBreite;
@@ -42,8 +44,9 @@ void HoleAufloesung(int16_t DesignBreite, Backend& plattform) {
     // keypad; it is laid out for the nearest supported width below it.
     v([&] {
         if (HoeheZu(m.Aufloesung) == 0) {
+            const int16_t breite = m.Aufloesung;
             for (const auto& [b, h] : kBreiten) {
-                if (b <= m.Aufloesung) {
+                if (b <= breite) {
                     m.Aufloesung = b;
                 }
             }
@@ -60,8 +63,8 @@ void HoleAufloesung(int16_t DesignBreite, Backend& plattform) {
         }
     });
     v([&] {
-        m.Arabisch =
-            ToBoolean16(ToBool(Parameter().HoleParameter("Ch-1.param_client<.arabisch>"), sep));
+        m.Arabisch = ToBoolean16(ToBool(Parameter().HoleParameter("Ch-1.param_client<.arabisch>"),
+                                        plattform.Locale().DecimalSeparator()));
     });
 }
 

@@ -38,10 +38,7 @@ void PosObjekt(Control& Objekt, int16_t SchriftAnpassen, int16_t MinSchrift, int
         int16_t Schriftgroesse = 0;
         v([&] { Schriftgroesse = AlsI2(RoundHalfEven(Objekt.FontSize())); });
         if (m.Aufloesung != DesignBreite) {
-            v([&] {
-                const float groesse = m.FaktorY * Objekt.FontSize();
-                Schriftgroesse = AlsI2(std::floor(groesse));
-            });
+            v([&] { Schriftgroesse = AlsI2(std::floor(Multiply(m.FaktorY, Objekt.FontSize()))); });
             v([&] {
                 if (Schriftgroesse < MinSchrift) {
                     Schriftgroesse = MinSchrift;

@@ -12,13 +12,20 @@ namespace kelvo {
 
 namespace {
 
-int16_t I2Minus(int16_t a, int b) {
+// A 16-bit difference, handed on as the single the drawing takes.
+float I2Minus(int16_t a, int b) {
     const int r = a - b;
     if (r < INT16_MIN || r > INT16_MAX) {
         throw Failure(failure::kOverflow);
     }
-    return static_cast<int16_t>(r);
+    return static_cast<float>(r);
 }
+
+// A line's two ends. Built from a braced list, its coordinates are worked out from left to right,
+// so the first coordinate that fails is the one reported.
+struct Strecke {
+    float x1, y1, x2, y2;
+};
 
 }  // namespace
 
@@ -44,14 +51,21 @@ void Eingabemaske::Rahmen(Variant& X1, Variant& Y1, Variant& X2, int16_t& Y2) {
     auto zahl = [&](const Variant& x) { return ToDouble(x, Lokal()); };
     auto plus = [&](const Variant& x, double d) { return ToSingle(Add(zahl(x), d)); };
     auto einzel = [&](const Variant& x) { return ToSingle(zahl(x)); };
+    auto kasten = [&](Strecke s, Colour farbton) {
+        UserControl->FillBox(s.x1, s.y1, s.x2, s.y2, farbton);
+    };
+    auto linie = [&](Strecke s, Colour farbton) {
+        UserControl->Line(s.x1, s.y1, s.x2, s.y2, farbton);
+    };
+    const float y2 = Y2;
     using farbe::kSchatten;
     using farbe::kWeiss;
-    v([&] { UserControl->FillBox(einzel(X1), einzel(Y1), einzel(X2), plus(Y1, 15), kWeiss); });
-    v([&] { UserControl->FillBox(einzel(X1), I2Minus(Y2, 30), einzel(X2), Y2, kSchatten); });
-    v([&] { UserControl->Line(einzel(X1), einzel(Y1), einzel(X1), I2Minus(Y2, 15), kWeiss); });
-    v([&] { UserControl->Line(plus(X1, 15), einzel(Y1), plus(X1, 15), I2Minus(Y2, 30), kWeiss); });
-    v([&] { UserControl->Line(plus(X2, -15), plus(Y1, 15), plus(X2, -15), Y2, kSchatten); });
-    v([&] { UserControl->Line(plus(X2, -30), plus(Y1, 30), plus(X2, -30), Y2, kSchatten); });
+    v([&] { kasten({einzel(X1), einzel(Y1), einzel(X2), plus(Y1, 15)}, kWeiss); });
+    v([&] { kasten({einzel(X1), I2Minus(Y2, 30), einzel(X2), y2}, kSchatten); });
+    v([&] { linie({einzel(X1), einzel(Y1), einzel(X1), I2Minus(Y2, 15)}, kWeiss); });
+    v([&] { linie({plus(X1, 15), einzel(Y1), plus(X1, 15), I2Minus(Y2, 30)}, kWeiss); });
+    v([&] { linie({plus(X2, -15), plus(Y1, 15), plus(X2, -15), y2}, kSchatten); });
+    v([&] { linie({plus(X2, -30), plus(Y1, 30), plus(X2, -30), y2}, kSchatten); });
 }
 
 }  // namespace kelvo
