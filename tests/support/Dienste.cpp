@@ -63,24 +63,26 @@ class Fehler : public Dispatch {
 };
 
 struct Registrierung {
-    Registrierung() {
-        RegistriereParameterDienst([]() -> std::shared_ptr<ParameterDienst> {
-            auto& d = Aktuell();
-            ++d.parameterErstellt;
-            return d.parameterNichtErstellbar ? nullptr : std::make_shared<Parameter>();
-        });
-        RegistrierePfadDienst([]() -> std::shared_ptr<PfadDienst> {
-            return Aktuell().pfadNichtErstellbar ? nullptr : std::make_shared<Pfad>();
-        });
-        RegistriereFehlerDienst([]() -> std::shared_ptr<Dispatch> {
-            auto& d = Aktuell();
-            ++d.fehlerErstellt;
-            return d.fehlerNichtErstellbar ? nullptr : std::make_shared<Fehler>();
-        });
-    }
+    Registrierung() { RegistriereDienste(); }
 };
 
 }  // namespace
+
+void RegistriereDienste() {
+    RegistriereParameterDienst([]() -> std::shared_ptr<ParameterDienst> {
+        auto& d = Aktuell();
+        ++d.parameterErstellt;
+        return d.parameterNichtErstellbar ? nullptr : std::make_shared<Parameter>();
+    });
+    RegistrierePfadDienst([]() -> std::shared_ptr<PfadDienst> {
+        return Aktuell().pfadNichtErstellbar ? nullptr : std::make_shared<Pfad>();
+    });
+    RegistriereFehlerDienst([]() -> std::shared_ptr<Dispatch> {
+        auto& d = Aktuell();
+        ++d.fehlerErstellt;
+        return d.fehlerNichtErstellbar ? nullptr : std::make_shared<Fehler>();
+    });
+}
 
 Dienste& Aktuell() {
     static Registrierung registrierung;

@@ -44,4 +44,7 @@ struct Dienste {
 Dienste& Aktuell();
 void Neu();
 
+// Registers the test's factories again, after a test replaced or removed one.
+void RegistriereDienste();
+
 }  // namespace kelvo::test
