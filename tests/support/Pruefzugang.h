@@ -7,6 +7,7 @@ namespace kelvo {
 // Reaches the keypad's private state and operations, for tests that set up a situation directly.
 struct Pruefzugang {
     static Zustand& Z(Eingabemaske& m) { return m.z; }
+    static void Initialize(Eingabemaske& m) { m.UserControl_Initialize(); }
     static void UmStr(Eingabemaske& m, bool formatieren) { m.UmStr(ToBoolean16(formatieren)); }
     static void UmVal(Eingabemaske& m) { m.UmVal(); }
     static void TastenAnzeigen(Eingabemaske& m) { m.TastenAnzeigen(); }
