@@ -20,10 +20,16 @@ void Prueffeld::Erzeuge() {
 
 void Prueffeld::Oeffne(Variant value, Variant decPoint, Variant min, Variant max,
                        const std::string& typ) {
+    Oeffne(std::make_shared<WertFeld>(typ), std::move(value), std::move(decPoint), std::move(min),
+           std::move(max));
+}
+
+void Prueffeld::Oeffne(std::shared_ptr<WertFeld> eigenes, Variant value, Variant decPoint,
+                       Variant min, Variant max) {
     if (!maske) {
         Erzeuge();
     }
-    feld = std::make_shared<WertFeld>(typ);
+    feld = std::move(eigenes);
     feld->Put("Value", value);
     feld->Put("DecPoint", decPoint);
     feld->Put("LimitMin", min);

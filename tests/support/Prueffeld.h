@@ -27,6 +27,9 @@ class Prueffeld : public ::testing::Test {
     // A field with these members bound and opened; the keypad is shown afterwards.
     void Oeffne(Variant value, Variant decPoint, Variant min, Variant max,
                 const std::string& typ = "Feld");
+    // The same with a field of the test's own making, which becomes `feld`.
+    void Oeffne(std::shared_ptr<WertFeld> eigenes, Variant value, Variant decPoint, Variant min,
+                Variant max);
 
     // Mouse down and up on a key as the platform delivers it; "ok" is a click.
     // Keys: "0".."9", "punkt", "del", "plmi", "plus1", "minus1", "ok", "esc".
