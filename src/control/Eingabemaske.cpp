@@ -1,5 +1,6 @@
 #include "control/Eingabemaske.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/Vorgang.h"
@@ -16,6 +17,9 @@ std::shared_ptr<Eingabemaske> Eingabemaske::Create(std::shared_ptr<Backend> back
     auto maske = std::make_shared<Eingabemaske>(Schluessel{}, std::move(backend));
     Eintritt eintritt(*maske);
     maske->ErzeugeKinder();
+    if (!maske->Vollstaendig()) {
+        throw Failure(failure::kCannotCreate);
+    }
     maske->Verdrahte();
     maske->UserControl_Initialize();
     return maske;
@@ -25,7 +29,9 @@ Eingabemaske::Eingabemaske(Schluessel, std::shared_ptr<Backend> backend)
     : backend_(std::move(backend)) {}
 
 Eingabemaske::~Eingabemaske() {
-    UserControl_Terminate();
+    if (Vollstaendig()) {
+        UserControl_Terminate();
+    }
     beendet_ = true;
     // The children may outlive us for a moment in their back end; they must not call back.
     for (const auto& knopf : {Plus1, ESC, TasteOk, Minus1, TasteDel, TastePunkt, TastePlMi}) {
@@ -44,6 +50,12 @@ Eingabemaske::~Eingabemaske() {
     if (UserControl) {
         UserControl->SetHandlers({});
     }
+}
+
+bool Eingabemaske::Vollstaendig() const {
+    const bool knoepfe = Plus1 && ESC && TasteOk && Minus1 && TasteDel && TastePunkt && TastePlMi &&
+                         std::all_of(Taste.begin(), Taste.end(), [](const auto& t) { return !!t; });
+    return knoepfe && UserControl && Eingabe && Zaehlintervall && Warnung && Ausgabe;
 }
 
 void Eingabemaske::Nachholen() {

@@ -92,6 +92,8 @@ class KELVO_EXPORT Eingabemaske : public std::enable_shared_from_this<Eingabemas
 
     // Plumbing.
     void ErzeugeKinder();
+    // Every child was made; a keypad missing one is never wired, initialized or terminated.
+    bool Vollstaendig() const;
     void Verdrahte();
     void Nachholen();
     void Ausloesen(const std::vector<std::function<void()>>& handler);
