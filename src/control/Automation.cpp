@@ -1,6 +1,8 @@
 #include "control/Automation.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
@@ -44,16 +46,17 @@ EingabemaskeAutomation::EingabemaskeAutomation(std::shared_ptr<Eingabemaske> mas
     }
     // The sink is shared, not this object, so a keypad that outlives its wrapper stays safe.
     std::weak_ptr<std::function<void(int32_t)>> sink = sink_;
-    maske_->OnEingabeFertig([sink] {
-        if (auto s = sink.lock(); s && *s) {
-            (*s)(dispid::kEingabeFertig);
-        }
-    });
-    maske_->OnEingabeAenderung([sink] {
-        if (auto s = sink.lock(); s && *s) {
-            (*s)(dispid::kEingabeAenderung);
-        }
-    });
+    auto melde = [sink](int32_t id) {
+        return [sink, id] {
+            if (auto s = sink.lock(); s && *s) {
+                // A copy runs, so the host may set another sink from inside this one.
+                const auto empfaenger = *s;
+                empfaenger(id);
+            }
+        };
+    };
+    maske_->OnEingabeFertig(melde(dispid::kEingabeFertig));
+    maske_->OnEingabeAenderung(melde(dispid::kEingabeAenderung));
 }
 
 void EingabemaskeAutomation::SetEventSink(std::function<void(int32_t)> sink) {

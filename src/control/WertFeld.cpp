@@ -36,7 +36,9 @@ void WertFeld::Put(const std::string& member, const Variant& value) {
     }
     werte_[member] = value;
     if (onWrite_) {
-        onWrite_(member, value);
+        // A copy runs, so the host may set another handler from inside this one.
+        const auto hoerer = onWrite_;
+        hoerer(member, value);
     }
 }
 
