@@ -10,6 +10,22 @@
 
 namespace kelvo {
 
+namespace {
+
+// The bytes of the UTF-8 character that starts with `erstes`: a separator such as the Arabic one
+// takes more than one.
+size_t Zeichenlaenge(unsigned char erstes) {
+    if (erstes >= 0xF0) {
+        return 4;
+    }
+    if (erstes >= 0xE0) {
+        return 3;
+    }
+    return erstes >= 0xC0 ? 2 : 1;
+}
+
+}  // namespace
+
 std::shared_ptr<Eingabemaske> Eingabemaske::Create(std::shared_ptr<Backend> backend) {
     if (!backend) {
         throw Failure(failure::kInvalidCall);
@@ -107,7 +123,10 @@ double Eingabemaske::DecPoint() const {
 std::string Eingabemaske::KommaZeichen() {
     Vorgang v("KommaZeichen");
     std::string zeichen;
-    v([&] { zeichen = NumberText(1.1, Lokal()).substr(1, 1); });
+    v([&] {
+        const std::string text = NumberText(1.1, Lokal());
+        zeichen = text.substr(1, Zeichenlaenge(static_cast<unsigned char>(text.at(1))));
+    });
     return zeichen;
 }
 

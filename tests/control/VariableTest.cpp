@@ -97,6 +97,12 @@ TEST_F(KommaZeichen, IstDasZeichenDesGebietsschemas) {
     EXPECT_TRUE(Host().berichte.empty());
 }
 
+TEST_F(KommaZeichen, EinMehrbytigesZeichenKommtGanz) {
+    plattform.SetDecimalSeparator("\u066B");
+    Erzeuge();
+    EXPECT_EQ(maske->KommaZeichen(), "\u066B");
+}
+
 TEST_F(KommaZeichen, WirdJedesMalNeuErfragt) {
     Erzeuge();
     EXPECT_EQ(maske->KommaZeichen(), ",");
