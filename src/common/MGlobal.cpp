@@ -27,8 +27,11 @@ void ErrMessage(double nummer, const std::string& beschreibung, const std::strin
     try {
         auto& m = MGlobal();
         bool erster = false;
-        if (m.FehlerZaehler == 0) {
+        // A count without a service (module state set from outside) starts over rather than
+        // calling nothing.
+        if (m.FehlerZaehler == 0 || !m.FehlerObjekt) {
             m.FehlerObjekt = ErzeugeFehlerDienst();
+            m.FehlerZaehler = 0;
             erster = true;
         }
         std::array<Variant, 5> argumente = {Variant(nummer), Variant(beschreibung), Variant(quelle),

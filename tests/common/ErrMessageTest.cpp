@@ -62,6 +62,15 @@ TEST_F(Fehlerbericht, DerZaehlerBleibtBei32767StehenUndBerichteKommenWeiterAn) {
     EXPECT_EQ(Host().fehlerErstellt, 1);
 }
 
+TEST_F(Fehlerbericht, EinZaehlerOhneDienstFaengtMitEinemNeuenDienstVonVornAn) {
+    MGlobal().FehlerZaehler = 5;
+    ErrMessage(6, "Overflow", "A", "UmStr");
+    ASSERT_EQ(Host().berichte.size(), 1u);
+    EXPECT_TRUE(Host().berichte[0].erster);
+    EXPECT_EQ(MGlobal().FehlerZaehler, 1);
+    EXPECT_NE(MGlobal().FehlerObjekt, nullptr);
+}
+
 TEST_F(Fehlerbericht, JederThreadHaeltSeinenEigenenDienstUndZaehler) {
     ErrMessage(6, "Overflow", "A", "UmStr");
     int16_t zaehlerDort = 0;
