@@ -1,0 +1,125 @@
+#include <string>
+#include <vector>
+
+#include "entry/Eingabefeld.h"
+
+namespace kelvo::test {
+namespace {
+
+struct Fall {
+    std::string vorher;
+    bool unberuehrt;
+    std::string taste;
+    std::string nachher;
+    double wert;
+};
+
+std::string Name(const Fall& f) {
+    return "\"" + f.vorher + "\"" + (f.unberuehrt ? " untouched" : "") + " + " + f.taste;
+}
+
+class Eingabetasten : public Eingabefeld {
+  protected:
+    // Presses the key on the text through the platform and checks what the press left.
+    void Pruefe(const Fall& f) {
+        SCOPED_TRACE(Name(f));
+        StelleBereit(f.vorher, f.unberuehrt);
+        Z().OkZaehler = 2;
+        ASSERT_TRUE(Druecke(f.taste));
+        EXPECT_EQ(Anzeige(), f.nachher);
+        EXPECT_EQ(Z().Wert, f.wert);
+        EXPECT_EQ(Etikett("Ausgabe").StoredBackColor(), farbe::kGrau);
+        EXPECT_EQ(Etikett("Ausgabe").StoredCaption(), f.nachher);
+        EXPECT_EQ(Z().OkZaehler, 0);
+    }
+};
+
+TEST_F(Eingabetasten, ZiffernUndKommaMitZweiNachkommastellen) {
+    OeffneMit(2);
+    ASSERT_EQ(Z().MaxStellen, 3);
+    for (const Fall& f : std::vector<Fall>{
+             {"12,50", true, "7", "7", 7},
+             {"12,50", true, "0", "0,", 0},
+             {"", false, "punkt", "0,", 0},
+             {"-", false, "punkt", "-0,", 0},
+             {"-", false, "0", "-0,", 0},
+             {"0,", false, "5", "0,5", 0.5},
+             {"12", false, "punkt", "12,", 12},
+             {"12", false, "3", "123,", 123},
+             {"-12", false, "3", "-123,", -123},
+             {"12,5", false, "4", "12,54", 12.54},
+         }) {
+        Pruefe(f);
+    }
+    EXPECT_TRUE(Host().berichte.empty());
+}
+
+TEST_F(Eingabetasten, ZiffernInGanzenZahlenErsetzenDieFuehrendeNull) {
+    OeffneMit(0);
+    ASSERT_EQ(Z().MaxStellen, 3);
+    for (const Fall& f : std::vector<Fall>{
+             {"", false, "0", "0", 0},
+             {"0", false, "4", "4", 4},
+             {"-0", false, "4", "-4", -4},
+             {"12", false, "3", "123", 123},
+         }) {
+        Pruefe(f);
+    }
+    EXPECT_TRUE(Host().berichte.empty());
+}
+
+TEST_F(Eingabetasten, LoeschenNimmtDasLetzteZeichenUndDieNullVorDemKomma) {
+    OeffneMit(2);
+    for (const Fall& f : std::vector<Fall>{
+             {"12,50", true, "del", "12,5", 12.5},
+             {"12,5", false, "del", "12,", 12},
+             {"12,", false, "del", "12", 12},
+             {"0,", false, "del", "", 0},
+             {"-0,", false, "del", "-", 0},
+             {"7", false, "del", "", 0},
+         }) {
+        Pruefe(f);
+    }
+    EXPECT_TRUE(Host().berichte.empty());
+}
+
+TEST_F(Eingabetasten, VorzeichenWechseltWertUndText) {
+    OeffneMit(2);
+    for (const Fall& f : std::vector<Fall>{
+             {"5,00", true, "plmi", "-5,00", -5},
+             {"12,5", false, "plmi", "-12,5", -12.5},
+             {"-12,5", false, "plmi", "12,5", 12.5},
+             {"", false, "plmi", "-", 0},
+             {"-", false, "plmi", "", 0},
+         }) {
+        Pruefe(f);
+    }
+    EXPECT_TRUE(Host().berichte.empty());
+}
+
+// Digits, separator and delete leave the range check to OK: beyond a limit the text stays black.
+TEST_F(Eingabetasten, ZiffernUndLoeschenZeigenKeineWarnung) {
+    Oeffne(Variant(1.0), Variant(int16_t{0}), Variant(int32_t{0}), Variant(int32_t{50}));
+    for (const Fall& f : std::vector<Fall>{
+             {"5", false, "7", "57", 57},
+             {"577", false, "del", "57", 57},
+         }) {
+        Etikett("Warnung").SetVisible(true);
+        Etikett("Ausgabe").SetForeColor(farbe::kRot);
+        Pruefe(f);
+        EXPECT_FALSE(Etikett("Warnung").StoredVisible());
+        EXPECT_EQ(Etikett("Ausgabe").StoredForeColor(), farbe::kSchwarz);
+    }
+}
+
+// The sign key runs the range check at once.
+TEST_F(Eingabetasten, VorzeichenUeberDieGrenzeWarntSofort) {
+    Oeffne(Variant(20.0), Variant(int16_t{0}), Variant(int32_t{-10}), Variant(int32_t{50}));
+    Pruefe({"20", true, "plmi", "-20", -20});
+    EXPECT_TRUE(Etikett("Warnung").StoredVisible());
+    EXPECT_EQ(Etikett("Warnung").StoredCaption(), "< min");
+    EXPECT_EQ(Etikett("Ausgabe").StoredForeColor(), farbe::kRot);
+}
+
+}  // namespace
+}  // namespace kelvo::test
