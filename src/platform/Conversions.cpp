@@ -41,6 +41,36 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+// Whether a plain number's leading digit stands below the units place, so that a magnitude
+// beyond a double's range is tiny rather than huge. Leading zeros count as much as the exponent.
+bool BelowOne(std::string_view plain) {
+    const size_t e = plain.find('e');
+    const std::string_view mantissa = plain.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t lead = mantissa.find_first_of("123456789");
+    if (lead == std::string_view::npos) {
+        return true;
+    }
+    const long long size = static_cast<long long>(mantissa.size());
+    long long power = lead < point ? static_cast<long long>(point - lead) - 1
+                                   : -static_cast<long long>(lead - point);
+    if (e == std::string_view::npos) {
+        return power < 0;
+    }
+    std::string_view digits = plain.substr(e + 1);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    long long exponent = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    (void)ptr;
+    // The leading digit's place is within the mantissa's length; a larger exponent decides alone.
+    if (ec == std::errc::result_out_of_range || exponent > size || exponent < -size) {
+        return digits.front() == '-';
+    }
+    return power + exponent < 0;
+}
+
 // Reads a plain number with "." as its point and "e" for the exponent, as std::from_chars does.
 // A magnitude too small for a double is zero; one too large overflows.
 double ReadPlain(const std::string& plain) {
@@ -49,9 +79,7 @@ double ReadPlain(const std::string& plain) {
     const char* last = first + plain.size();
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        const auto e = plain.find('e');
-        const bool tiny = e != std::string::npos && e + 1 < plain.size() && plain[e + 1] == '-';
-        if (!tiny) {
+        if (!BelowOne(plain)) {
             Fail(failure::kOverflow);
         }
         return plain.front() == '-' ? -0.0 : 0.0;
@@ -262,10 +290,11 @@ Decimal ToDecimal(const Variant& v, std::string_view separator) {
     std::string digits = d.digits;
     int scale = 14 - d.exponent;
     if (scale > 28) {
-        const size_t keep = digits.size() - static_cast<size_t>(scale - 28);
-        if (static_cast<int>(digits.size()) <= scale - 28) {
+        // Even with no digit kept, the first dropped one may round up to the smallest unit.
+        if (static_cast<int>(digits.size()) < scale - 28) {
             return Decimal{};
         }
+        const size_t keep = digits.size() - static_cast<size_t>(scale - 28);
         const bool up = digits[keep] >= '5';
         digits.resize(keep);
         Magnitude m = 0;

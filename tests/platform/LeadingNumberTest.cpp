@@ -36,6 +36,18 @@ TEST(LeadingNumber, TooLargeANumberOverflows) {
     EXPECT_EQ(LeadingNumber("1e-400"), 0);
 }
 
+// Beyond a double's range, leading zeros make a number tiny just as a negative exponent does.
+TEST(ReadingNumbers, TooSmallAMagnitudeIsZeroHoweverItIsWritten) {
+    const std::string zeros(400, '0');
+    EXPECT_EQ(LeadingNumber("0." + zeros + "1"), 0);
+    EXPECT_EQ(ToDouble(Variant("-0," + zeros + "1"), ","), 0);
+    EXPECT_EQ(LeadingNumber("0." + zeros + "1e-5"), 0);
+    EXPECT_EQ(LeadingNumber("0." + zeros + "1e100"), 1e-301);
+    EXPECT_EQ(LeadingNumber("1" + zeros + "e-400"), 1);
+    EXPECT_EQ(Fehlernummer([&] { LeadingNumber("1" + zeros); }), failure::kOverflow);
+    EXPECT_EQ(Fehlernummer([&] { ToDouble(Variant("0,0001e+400"), ","); }), failure::kOverflow);
+}
+
 struct Parsed {
     std::string text;
     std::string separator;

@@ -92,5 +92,13 @@ TEST(NarrowingConversions, KeepTheValueInTheTargetType) {
     EXPECT_EQ(ToDecimal(Variant(1e20), "."), (Decimal{5, 7766279631452241920u, false, 0}));
 }
 
+TEST(ToDecimal, RoundsToTheSmallestUnitAtTwentyEightDecimals) {
+    EXPECT_EQ(ToDecimal(Variant(6e-29), "."), (Decimal{0, 1, false, 28}));
+    EXPECT_EQ(ToDecimal(Variant(-6e-29), "."), (Decimal{0, 1, true, 28}));
+    EXPECT_EQ(ToDecimal(Variant(1.23e-27), "."), (Decimal{0, 12, false, 28}));
+    EXPECT_EQ(ToText(Variant(ToDecimal(Variant(4e-29), ".")), "."), "0");
+    EXPECT_EQ(ToText(Variant(ToDecimal(Variant(1e-40), ".")), "."), "0");
+}
+
 }  // namespace
 }  // namespace kelvo
