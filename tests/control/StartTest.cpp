@@ -6,6 +6,7 @@
 #include "support/Berichte.h"
 #include "support/Lauschfeld.h"
 #include "support/Prueffeld.h"
+#include "support/Tasten.h"
 
 namespace kelvo::test {
 namespace {
@@ -13,28 +14,13 @@ namespace {
 const char* const kVor = "parameter<.fph_vor>";
 const char* const kKeineEingabe = "Ch1.T_zyk_linie<.mw_keineeing>";
 
-std::vector<std::string> AlleTasten() {
-    std::vector<std::string> namen = {"Plus1",     "Minus1",  "TastePunkt", "TasteDel",
-                                      "TastePlMi", "TasteOk", "ESC"};
-    for (int i = 0; i <= 9; ++i) {
-        namen.push_back("Taste" + std::to_string(i));
-    }
-    return namen;
-}
-
 class Aktivierung : public Prueffeld {
   protected:
-    // Binds a listening field with these members and sets Start; the control is not shown.
-    std::shared_ptr<Lauschfeld> Binde(Variant value, Variant decPoint, Variant min, Variant max,
-                                      const std::string& typ = "Feld") {
+    // Binds the field and sets Start; the control is not shown.
+    std::shared_ptr<Lauschfeld> Binde(std::shared_ptr<Lauschfeld> f) {
         if (!maske) {
             Erzeuge();
         }
-        auto f = std::make_shared<Lauschfeld>(typ);
-        f->Put("Value", value);
-        f->Put("DecPoint", decPoint);
-        f->Put("LimitMin", min);
-        f->Put("LimitMax", max);
         maske->SetVariable(f);
         maske->SetStart(true);
         return f;
@@ -115,8 +101,8 @@ TEST_F(Aktivierung, LiestDieFeldmitgliederInDerReihenfolgeDerSchritte) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        auto lauscher =
-            Binde(f.value, Variant(int16_t{2}), Variant(int32_t{0}), Variant(int32_t{999}));
+        auto lauscher = Binde(Lauschfeld::Mit(f.value, Variant(int16_t{2}), Variant(int32_t{0}),
+                                              Variant(int32_t{999})));
         // Then key availability's own reads, all of DecPoint.
         auto soll = f.gelesen;
         soll.insert(soll.end(), 8, "DecPoint");
@@ -139,11 +125,8 @@ TEST_F(Aktivierung, KommaTasteFolgtDenNachkommastellen) {
          }) {
         SCOPED_TRACE(ToText(f.decPoint, "."));
         Erzeuge();
-        auto f2 = std::make_shared<Lauschfeld>("Feld");
-        f2->Put("Value", Variant(int32_t{12345}));
-        f2->Put("DecPoint", f.decPoint);
-        f2->Put("LimitMin", Variant(int32_t{0}));
-        f2->Put("LimitMax", Variant(int32_t{999}));
+        auto f2 = Lauschfeld::Mit(Variant(int32_t{12345}), f.decPoint, Variant(int32_t{0}),
+                                  Variant(int32_t{999}));
         // The state at the read of the pattern's test, right after the separator key was set.
         std::vector<bool> beiDecPoint;
         f2->beimLesen = [&](const std::string& member) {
@@ -152,8 +135,7 @@ TEST_F(Aktivierung, KommaTasteFolgtDenNachkommastellen) {
             }
         };
         Knopf("TastePunkt").SetEnabled(!f.beimFormat);
-        maske->SetVariable(f2);
-        maske->SetStart(true);
+        Binde(f2);
         ASSERT_GE(beiDecPoint.size(), 3u);
         EXPECT_EQ(beiDecPoint[2], f.beimFormat);
         EXPECT_EQ(Knopf("TastePunkt").StoredEnabled(), f.danach);
@@ -270,7 +252,8 @@ TEST_F(Aktivierung, OffenerZustandDerTastenUndFarben) {
     Z().OkZaehler = 2;
     Z().ZaehlenPlus = kTrue;
     Z().ZaehlenMinus = kTrue;
-    Binde(Variant(12.5), Variant(int16_t{2}), Variant(int32_t{0}), Variant(int32_t{999}));
+    Binde(Lauschfeld::Mit(Variant(12.5), Variant(int16_t{2}), Variant(int32_t{0}),
+                          Variant(int32_t{999})));
     EXPECT_FALSE(fenster->PictureBoxNamed("Eingabe")->StoredVisible());
     EXPECT_FALSE(fenster->TimerChild()->StoredEnabled());
     EXPECT_EQ(fenster->TimerChild()->StoredInterval(), 1);
@@ -371,14 +354,10 @@ TEST_F(Aktivierung, UnlesbaresFeldLaesstDieWerteStehen) {
         Z().Wert = 7;
         Z().WertMin = 0;
         Z().WertMax = 0;
-        auto lauscher = std::make_shared<Lauschfeld>("Feld");
-        lauscher->Put("Value", Variant(1.0));
-        lauscher->Put("DecPoint", Variant(int16_t{0}));
-        lauscher->Put("LimitMin", Variant(int32_t{-5}));
-        lauscher->Put("LimitMax", Variant(int32_t{9}));
+        auto lauscher = Lauschfeld::Mit(Variant(1.0), Variant(int16_t{0}), Variant(int32_t{-5}),
+                                        Variant(int32_t{9}));
         lauscher->scheitert = {f.mitglied};
-        maske->SetVariable(lauscher);
-        maske->SetStart(true);
+        Binde(lauscher);
         EXPECT_EQ(Z().WertMin, f.min);
         EXPECT_EQ(Z().WertMax, f.max);
         ASSERT_FALSE(Host().berichte.empty());
@@ -394,10 +373,8 @@ TEST_F(Aktivierung, UnlesbaresFeldLaesstDieWerteStehen) {
 
 TEST_F(Aktivierung, UnlesbareNachkommastellen) {
     Erzeuge();
-    auto lauscher = std::make_shared<Lauschfeld>("Feld");
-    lauscher->Put("Value", Variant(int32_t{1234}));
-    lauscher->Put("LimitMin", Variant(int32_t{0}));
-    lauscher->Put("LimitMax", Variant(int32_t{999}));
+    auto lauscher = Lauschfeld::Mit(Variant(int32_t{1234}), Variant(int16_t{2}),
+                                    Variant(int32_t{0}), Variant(int32_t{999}));
     lauscher->scheitert = {"DecPoint"};
     std::vector<bool> punkt;
     lauscher->beimLesen = [&](const std::string& member) {
@@ -407,8 +384,7 @@ TEST_F(Aktivierung, UnlesbareNachkommastellen) {
     };
     Knopf("TastePunkt").SetEnabled(false);
     Z().Wert = 7;
-    maske->SetVariable(lauscher);
-    maske->SetStart(true);
+    Binde(lauscher);
     // The scaling fails and the value stays; the failing test of the separator key enables it.
     EXPECT_EQ(Z().Zahlenformat, "0.");
     ASSERT_GE(punkt.size(), 3u);

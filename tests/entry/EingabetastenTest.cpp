@@ -32,69 +32,61 @@ class Eingabetasten : public Eingabefeld {
         EXPECT_EQ(Etikett("Ausgabe").StoredCaption(), f.nachher);
         EXPECT_EQ(Z().OkZaehler, 0);
     }
+
+    // A table of presses on a field with these decimals, none of which reports a failure.
+    void PruefeTabelle(int16_t decPoint, const std::vector<Fall>& faelle) {
+        OeffneMit(decPoint);
+        ASSERT_EQ(Z().MaxStellen, 3);
+        for (const Fall& f : faelle) {
+            Pruefe(f);
+        }
+        EXPECT_TRUE(Host().berichte.empty());
+    }
 };
 
 TEST_F(Eingabetasten, ZiffernUndKommaMitZweiNachkommastellen) {
-    OeffneMit(2);
-    ASSERT_EQ(Z().MaxStellen, 3);
-    for (const Fall& f : std::vector<Fall>{
-             {"12,50", true, "7", "7", 7},
-             {"12,50", true, "0", "0,", 0},
-             {"", false, "punkt", "0,", 0},
-             {"-", false, "punkt", "-0,", 0},
-             {"-", false, "0", "-0,", 0},
-             {"0,", false, "5", "0,5", 0.5},
-             {"12", false, "punkt", "12,", 12},
-             {"12", false, "3", "123,", 123},
-             {"-12", false, "3", "-123,", -123},
-             {"12,5", false, "4", "12,54", 12.54},
-         }) {
-        Pruefe(f);
-    }
-    EXPECT_TRUE(Host().berichte.empty());
+    PruefeTabelle(2, {
+                         {"12,50", true, "7", "7", 7},
+                         {"12,50", true, "0", "0,", 0},
+                         {"", false, "punkt", "0,", 0},
+                         {"-", false, "punkt", "-0,", 0},
+                         {"-", false, "0", "-0,", 0},
+                         {"0,", false, "5", "0,5", 0.5},
+                         {"12", false, "punkt", "12,", 12},
+                         {"12", false, "3", "123,", 123},
+                         {"-12", false, "3", "-123,", -123},
+                         {"12,5", false, "4", "12,54", 12.54},
+                     });
 }
 
 TEST_F(Eingabetasten, ZiffernInGanzenZahlenErsetzenDieFuehrendeNull) {
-    OeffneMit(0);
-    ASSERT_EQ(Z().MaxStellen, 3);
-    for (const Fall& f : std::vector<Fall>{
-             {"", false, "0", "0", 0},
-             {"0", false, "4", "4", 4},
-             {"-0", false, "4", "-4", -4},
-             {"12", false, "3", "123", 123},
-         }) {
-        Pruefe(f);
-    }
-    EXPECT_TRUE(Host().berichte.empty());
+    PruefeTabelle(0, {
+                         {"", false, "0", "0", 0},
+                         {"0", false, "4", "4", 4},
+                         {"-0", false, "4", "-4", -4},
+                         {"12", false, "3", "123", 123},
+                     });
 }
 
 TEST_F(Eingabetasten, LoeschenNimmtDasLetzteZeichenUndDieNullVorDemKomma) {
-    OeffneMit(2);
-    for (const Fall& f : std::vector<Fall>{
-             {"12,50", true, "del", "12,5", 12.5},
-             {"12,5", false, "del", "12,", 12},
-             {"12,", false, "del", "12", 12},
-             {"0,", false, "del", "", 0},
-             {"-0,", false, "del", "-", 0},
-             {"7", false, "del", "", 0},
-         }) {
-        Pruefe(f);
-    }
-    EXPECT_TRUE(Host().berichte.empty());
+    PruefeTabelle(2, {
+                         {"12,50", true, "del", "12,5", 12.5},
+                         {"12,5", false, "del", "12,", 12},
+                         {"12,", false, "del", "12", 12},
+                         {"0,", false, "del", "", 0},
+                         {"-0,", false, "del", "-", 0},
+                         {"7", false, "del", "", 0},
+                     });
 }
 
 TEST_F(Eingabetasten, VorzeichenWechseltWertUndText) {
-    OeffneMit(2);
-    for (const Fall& f : std::vector<Fall>{
-             {"5,00", true, "plmi", "-5,00", -5},
-             {"12,5", false, "plmi", "-12,5", -12.5},
-             {"-12,5", false, "plmi", "12,5", 12.5},
-             {"", false, "plmi", "-", 0},
-             {"-", false, "plmi", "", 0},
-         }) {
-        Pruefe(f);
-    }
-    EXPECT_TRUE(Host().berichte.empty());
+    PruefeTabelle(2, {
+                         {"5,00", true, "plmi", "-5,00", -5},
+                         {"12,5", false, "plmi", "-12,5", -12.5},
+                         {"-12,5", false, "plmi", "12,5", 12.5},
+                         {"", false, "plmi", "-", 0},
+                         {"-", false, "plmi", "", 0},
+                     });
 }
 
 // Digits, separator and delete leave the range check to OK: beyond a limit the text stays black.

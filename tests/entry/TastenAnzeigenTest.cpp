@@ -3,22 +3,13 @@
 
 #include "entry/Eingabefeld.h"
 #include "support/Lauschfeld.h"
+#include "support/Tasten.h"
 
 namespace kelvo::test {
 namespace {
 
 class TastenAnzeigen : public Eingabefeld {
   protected:
-    // Every key of the keypad whose Enabled state key availability may set.
-    std::vector<std::string> AlleTasten() {
-        std::vector<std::string> namen = {"Plus1",     "Minus1",  "TastePunkt", "TasteDel",
-                                          "TastePlMi", "TasteOk", "ESC"};
-        for (int i = 0; i <= 9; ++i) {
-            namen.push_back("Taste" + std::to_string(i));
-        }
-        return namen;
-    }
-
     // Sets the digit keys, the separator and delete to the opposite of what is expected, so that
     // each state checked afterwards was written by the run.
     void Umgekehrt(bool ziffern, bool null, bool punkt, bool del) {
@@ -196,11 +187,8 @@ TEST_F(TastenAnzeigen, GesperrtLaeuftNurDerErsteSchritt) {
 // The field's decimals are asked for by every test that uses them, eight times in one run.
 TEST_F(TastenAnzeigen, FragtDieNachkommastellenBeiJedemTestNeu) {
     Erzeuge();
-    auto lauscher = std::make_shared<Lauschfeld>("Feld");
-    lauscher->Put("Value", Variant(12.5));
-    lauscher->Put("DecPoint", Variant(int16_t{2}));
-    lauscher->Put("LimitMin", Variant(int32_t{-999}));
-    lauscher->Put("LimitMax", Variant(int32_t{999}));
+    auto lauscher = Lauschfeld::Mit(Variant(12.5), Variant(int16_t{2}), Variant(int32_t{-999}),
+                                    Variant(int32_t{999}));
     maske->SetVariable(lauscher);
     maske->SetStart(true);
     for (const char* text : {"12,5", "", "123"}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,17 @@ namespace kelvo::test {
 class Lauschfeld : public WertFeld {
   public:
     using WertFeld::WertFeld;
+
+    // A field of type "Feld" with these members.
+    static std::shared_ptr<Lauschfeld> Mit(Variant value, Variant decPoint, Variant min,
+                                           Variant max) {
+        auto feld = std::make_shared<Lauschfeld>("Feld");
+        feld->Put("Value", value);
+        feld->Put("DecPoint", decPoint);
+        feld->Put("LimitMin", min);
+        feld->Put("LimitMax", max);
+        return feld;
+    }
 
     Variant Get(const std::string& member) override {
         gelesen.push_back(member);
