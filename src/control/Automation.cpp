@@ -98,8 +98,7 @@ Variant EingabemaskeAutomation::Invoke(int32_t id, Aufrufart art, std::span<Vari
         case dispid::kVariable:
             if (art == Aufrufart::PropertyGet) {
                 Anzahl(args, 0);
-                const auto objekt = m.Variable();
-                return objekt ? Variant(objekt) : Variant(std::shared_ptr<Dispatch>());
+                return Variant(m.Variable());
             }
             if (art == Aufrufart::PropertyPutRef) {
                 Anzahl(args, 1);
