@@ -22,6 +22,22 @@ TEST_F(Bindung, VorDerErstenAktivierungIstStartFalschUndNichtsGebunden) {
     EXPECT_EQ(Z().FarbeDisabled, kFalse);
 }
 
+TEST_F(Bindung, DerZustandIstNachDerErzeugungNull) {
+    const Zustand& z = maske->State();
+    EXPECT_EQ(z.Variable, nullptr);
+    for (int16_t feld :
+         {z.Start, z.ZaehlenPlus, z.ZaehlenMinus, z.Angezeigt, z.Gesperrt, z.FarbeDisabled}) {
+        EXPECT_EQ(feld, kFalse);
+    }
+    for (double feld : {z.Schrittfaktor, z.AlterWert, z.Wert, z.WertMax, z.WertMin}) {
+        EXPECT_EQ(feld, 0);
+    }
+    EXPECT_EQ(z.OkZaehler, 0);
+    EXPECT_EQ(z.MaxStellen, 0);
+    EXPECT_EQ(z.Anzeigetext, "");
+    EXPECT_EQ(z.Zahlenformat, "");
+}
+
 TEST_F(Bindung, DerGetGibtDasGebundeneObjektZurueck) {
     auto feld = std::make_shared<WertFeld>("Feld");
     maske->SetVariable(feld);
@@ -87,6 +103,28 @@ TEST_F(Bindung, EinUnlesbarerTypnameWirdGemeldetUndSetztFarbeDisabled) {
 }
 
 class KommaZeichen : public Prueffeld {};
+
+// A window whose regional settings cannot be read once `kaputt` is set.
+class OhneGebietsschema : public headless::HeadlessBackend, public NumberLocale {
+  public:
+    using HeadlessBackend::HeadlessBackend;
+    NumberLocale& Locale() override { return kaputt ? *this : HeadlessBackend::Locale(); }
+    std::string DecimalSeparator() const override {
+        throw Failure(failure::kInvalidCall, "Gebietsschema");
+    }
+    bool kaputt = false;
+};
+
+TEST_F(KommaZeichen, IstLeerWennDasGebietsschemaScheitert) {
+    auto ohne = std::make_shared<OhneGebietsschema>(plattform);
+    maske = Eingabemaske::Create(ohne);
+    ohne->kaputt = true;
+    Host().berichte.clear();
+    EXPECT_EQ(maske->KommaZeichen(), "");
+    ASSERT_EQ(Host().berichte.size(), 1u);
+    EXPECT_EQ(Host().berichte[0].quelle, "Gebietsschema");
+    EXPECT_EQ(Host().berichte[0].text, "###U:### ###B:false### ###F:0###KommaZeichen");
+}
 
 TEST_F(KommaZeichen, IstDasZeichenDesGebietsschemas) {
     for (const std::string zeichen : {",", "."}) {
