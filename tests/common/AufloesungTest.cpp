@@ -20,6 +20,17 @@ class Aufloesung : public Prueffeld {
         HoleAufloesung(kDesignBreite, *plattformFenster);
     }
     std::vector<std::string> Namen() const { return Vorgaenge(Aktuell().berichte); }
+    // A keypad created afresh for this width, and one of its children.
+    const headless::HeadlessControl& KindBei(int16_t breite, const char* name) {
+        MGlobalZuruecksetzen();
+        Breite(Variant(breite));
+        Erzeuge();
+        const auto* kind = fenster->Child(name);
+        if (!kind) {
+            throw std::runtime_error(std::string("no child ") + name);
+        }
+        return *kind;
+    }
 };
 
 struct Breitenfall {
@@ -131,15 +142,11 @@ TEST_F(Aufloesung, ErzeugungSkaliertAufGanzePixel) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.breite) + " " + f.kind);
-        MGlobalZuruecksetzen();
-        Breite(Variant(f.breite));
-        Erzeuge();
-        const auto* kind = fenster->Child(f.kind);
-        ASSERT_NE(kind, nullptr);
-        EXPECT_EQ(kind->StoredLeft(), f.lage.left);
-        EXPECT_EQ(kind->StoredTop(), f.lage.top);
-        EXPECT_EQ(kind->StoredWidth(), f.lage.width);
-        EXPECT_EQ(kind->StoredHeight(), f.lage.height);
+        const auto& kind = KindBei(f.breite, f.kind);
+        EXPECT_EQ(kind.StoredLeft(), f.lage.left);
+        EXPECT_EQ(kind.StoredTop(), f.lage.top);
+        EXPECT_EQ(kind.StoredWidth(), f.lage.width);
+        EXPECT_EQ(kind.StoredHeight(), f.lage.height);
     }
     EXPECT_TRUE(Host().berichte.empty());
 }
@@ -169,12 +176,7 @@ TEST_F(Aufloesung, SchriftenWerdenGanzePunkteUndNieKleinerAlsAcht) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.breite) + " " + f.kind);
-        MGlobalZuruecksetzen();
-        Breite(Variant(f.breite));
-        Erzeuge();
-        const auto* kind = fenster->Child(f.kind);
-        ASSERT_NE(kind, nullptr);
-        EXPECT_EQ(kind->StoredFontSize(), f.punkte);
+        EXPECT_EQ(KindBei(f.breite, f.kind).StoredFontSize(), f.punkte);
     }
 }
 

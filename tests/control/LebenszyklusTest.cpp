@@ -149,35 +149,37 @@ TEST_F(Lebenszyklus, JederSchrittDerErzeugungScheitertFuerSich) {
     EXPECT_EQ(fenster->PictureBoxNamed("Eingabe")->StoredLeft(), (5000 - 2085) / 2.0f);
 }
 
-TEST_F(Lebenszyklus, ZeigenOhneStartAendertNichts) {
-    Erzeuge();
-    Starte();
-    maske->SetStart(false);
-    Knopf("TasteOk").SetEnabled(false);
-    fenster->Show();
-    EXPECT_EQ(Z().Angezeigt, kFalse);
-    EXPECT_FALSE(Knopf("TasteOk").StoredEnabled());
-    EXPECT_EQ(fenster->Focus(), nullptr);
-}
+struct Zeigefall {
+    const char* fall;
+    bool gesperrt;
+    bool gestartet;
+    int16_t angezeigt;
+    bool okFrei;  // and focused
+};
 
-TEST_F(Lebenszyklus, ZeigenOeffnetDieEingabeUndGibtOkDenFokus) {
-    Erzeuge();
-    Starte();
-    EXPECT_EQ(Z().Angezeigt, kFalse);
-    fenster->Show();
-    EXPECT_EQ(Z().Angezeigt, kTrue);
-    EXPECT_TRUE(Knopf("TasteOk").StoredEnabled());
-    EXPECT_TRUE(HatFokus("TasteOk"));
-}
-
-TEST_F(Lebenszyklus, GesperrtZeigenLaesstOkAusUndOhneFokus) {
-    Sperren();
-    Erzeuge();
-    Starte();
-    fenster->Show();
-    EXPECT_EQ(Z().Angezeigt, kTrue);
-    EXPECT_FALSE(Knopf("TasteOk").StoredEnabled());
-    EXPECT_EQ(fenster->Focus(), nullptr);
+TEST_F(Lebenszyklus, ZeigenGibtOkNurBeiOffenerUngesperrterEingabeFreiUndDenFokus) {
+    const std::vector<Zeigefall> faelle = {
+        {"open", false, true, kTrue, true},
+        {"locked", true, true, kTrue, false},
+        {"not started", false, false, kFalse, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Neu();
+        MGlobalZuruecksetzen();
+        if (f.gesperrt) {
+            Sperren();
+        }
+        Erzeuge();
+        Starte();
+        maske->SetStart(f.gestartet);
+        Knopf("TasteOk").SetEnabled(false);
+        fenster->Show();
+        EXPECT_EQ(Z().Angezeigt, f.angezeigt);
+        EXPECT_EQ(Knopf("TasteOk").StoredEnabled(), f.okFrei);
+        EXPECT_EQ(HatFokus("TasteOk"), f.okFrei);
+        EXPECT_TRUE(Host().berichte.empty());
+    }
 }
 
 TEST_F(Lebenszyklus, VerbergenSchliesstNurEineGestarteteEingabe) {
