@@ -25,9 +25,12 @@ void Eingabemaske::Zaehlintervall_Timer() {
     }
     v([&] { UmStr(kTrue); });
     v([&] { Wertkontrolle(kTrue); });
+    // The interval is read in the test: an unreadable one counts as the first tick after a press.
     int32_t n = 0;
-    v([&] { n = Zaehlintervall->Interval(); });
-    if (n == 1) {
+    if (v.Test([&] {
+            n = Zaehlintervall->Interval();
+            return n == 1;
+        })) {
         v([&] { Zaehlintervall->SetInterval(1001); });
         v([&] { z.Schrittfaktor = 1; });
     } else if (n > 2) {

@@ -60,11 +60,12 @@ bool Prueffeld::Druecke(const std::string& taste) {
         {"punkt", "TastePunkt"}, {"del", "TasteDel"}, {"plmi", "TastePlMi"}, {"plus1", "Plus1"},
         {"minus1", "Minus1"},    {"ok", "TasteOk"},   {"esc", "ESC"}};
     const auto it = namen.find(taste);
-    auto& knopf = Knopf(it != namen.end() ? it->second : "Taste" + taste);
-    const bool erreicht = knopf.Down();
-    knopf.Up();
+    // The host may end the keypad within the press; the key lives until the press is over.
+    const auto knopf = Knopf(it != namen.end() ? it->second : "Taste" + taste).shared_from_this();
+    const bool erreicht = knopf->Down();
+    knopf->Up();
     if (taste == "ok") {
-        knopf.Click();
+        knopf->Click();
     }
     return erreicht;
 }
