@@ -5,6 +5,7 @@
 #include "common/Vorgang.h"
 #include "control/Eingabemaske.h"
 #include "platform/Arithmetic.h"
+#include "platform/Failure.h"
 
 namespace kelvo {
 
@@ -73,7 +74,12 @@ void Eingabemaske::UserControl_Terminate() {
     auto& m = MGlobal();
     v([&] { Zaehlintervall->SetEnabled(false); });
     if (m.FehlerZaehler > 0) {
-        v([&] { m.FehlerObjekt->Call("CloseMe", {}); });
+        v([&] {
+            if (!m.FehlerObjekt) {
+                throw Failure(failure::kObjectNotSet);
+            }
+            m.FehlerObjekt->Call("CloseMe", {});
+        });
         v([&] { m.FehlerObjekt.reset(); });
         v([&] { m.FehlerZaehler = 0; });
     }
