@@ -9,7 +9,7 @@ constexpr int32_t kGrau = 12632256;
 constexpr int32_t kGruen = 65280;
 
 enum class Tat { NeuBinden, StartAus, Zerstoeren };
-enum class Weg { Ok, Enter, Esc };
+enum class Weg { Ok, Enter, Esc, Escape };
 
 struct Fall {
     const char* ereignis;  // "Aenderung" or "Fertig": the event in which the host acts
@@ -18,7 +18,10 @@ struct Fall {
 };
 
 std::string Name(const Fall& f) {
-    const char* weg = f.weg == Weg::Ok ? "OK" : f.weg == Weg::Enter ? "Enter" : "ESC";
+    const char* weg = f.weg == Weg::Ok      ? "OK"
+                      : f.weg == Weg::Enter ? "Enter"
+                      : f.weg == Weg::Esc   ? "ESC"
+                                            : "Escape";
     const char* tat = f.tat == Tat::NeuBinden  ? "bindet neu"
                       : f.tat == Tat::StartAus ? "setzt Start aus"
                                                : "zerstoert";
@@ -54,6 +57,9 @@ class Wiedereintritt : public Prueffeld {
             case Weg::Esc:
                 Druecke("esc");
                 break;
+            case Weg::Escape:
+                fenster->KeyDown(27);
+                break;
         }
     }
 
@@ -68,6 +74,7 @@ TEST_F(Wiedereintritt, DerHostHandeltInEinemEreignisUndDerAbschlussEndetZuerst) 
             faelle.push_back({"Fertig", weg, tat});
         }
         faelle.push_back({"Fertig", Weg::Esc, tat});
+        faelle.push_back({"Fertig", Weg::Escape, tat});
     }
     for (const auto& f : faelle) {
         SCOPED_TRACE(Name(f));
@@ -93,7 +100,7 @@ TEST_F(Wiedereintritt, DerHostHandeltInEinemEreignisUndDerAbschlussEndetZuerst) 
         Beende(f.weg);
 
         // The entry ended in full before the host's act took effect.
-        const bool ok = f.weg != Weg::Esc;
+        const bool ok = f.weg == Weg::Ok || f.weg == Weg::Enter;
         EXPECT_EQ(feld->Get("Value"), Variant(int32_t{ok ? 500 : 1234}));
         EXPECT_EQ(feld->Get("BackColor"), Variant(kGrau));
         const std::vector<std::string> beide = {"Aenderung:gebunden", "Fertig:frei"};
