@@ -532,8 +532,12 @@ double LeadingNumber(std::string_view text) {
 }
 
 std::string FormatPattern(double x, std::string_view pattern, std::string_view separator) {
+    // No pattern at all (a keypad not yet opened) formats like any number shown to the operator.
+    if (pattern.empty()) {
+        return NumberText(x, separator);
+    }
     size_t decimals = 0;
-    if (pattern.empty() || pattern[0] != '0') {
+    if (pattern[0] != '0') {
         Fail(failure::kInvalidCall);
     }
     if (pattern.size() > 1) {

@@ -45,7 +45,8 @@ KELVO_EXPORT double ParseNumber(std::string_view text, std::string_view separato
 KELVO_EXPORT double LeadingNumber(std::string_view text);
 
 // Formats with a pattern "0" or "0." followed by zeros: all integer digits, exactly as many
-// decimals as the pattern has zeros after the point, a half rounded away from zero.
+// decimals as the pattern has zeros after the point, a half rounded away from zero. An empty
+// pattern gives the number's text form (NumberText).
 KELVO_EXPORT std::string FormatPattern(double x, std::string_view pattern,
                                        std::string_view separator);
 

@@ -42,12 +42,18 @@ TEST(FormatPattern, RoundsHalfAwayFromZeroToThePatternsDecimals) {
     }
 }
 
+TEST(FormatPattern, WithoutPatternGivesTheTextForm) {
+    EXPECT_EQ(FormatPattern(0, "", ","), "0");
+    EXPECT_EQ(FormatPattern(-2.5, "", ","), "-2,5");
+    EXPECT_EQ(FormatPattern(1e15, "", "."), "1E+15");
+}
+
 TEST(FormatPattern, UsesTheGivenSeparator) {
     EXPECT_EQ(FormatPattern(1.5, "0.00", "."), "1.50");
 }
 
 TEST(FormatPattern, RejectsOtherPatternsAndNonFiniteValues) {
-    for (const std::string pattern : {"", "#", "0.0#", "00.", "0,0"}) {
+    for (const std::string pattern : {"#", "0.0#", "00.", "0,0"}) {
         EXPECT_EQ(test::Fehlernummer([&] { FormatPattern(1, pattern, ","); }),
                   failure::kInvalidCall)
             << '"' << pattern << '"';
