@@ -1,0 +1,123 @@
+#include "backend/KeyButton.h"
+
+#include <QKeyEvent>
+
+#include "backend/VirtualKeys.h"
+
+namespace kelvo::qt {
+
+namespace {
+
+// A handler may end the keypad, and with it this button's handlers: it runs on a copy.
+template <class... Args>
+void Call(const std::function<void(Args...)>& handler, Args... args) {
+    const auto copy = handler;
+    if (copy) {
+        copy(args...);
+    }
+}
+
+}  // namespace
+
+KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
+    // Keys act on the touch; only a key that reads the keyboard takes the focus.
+    setFocusPolicy(Qt::NoFocus);
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::pressed, this, &KeyButton::Pressed);
+    connect(this, &QAbstractButton::released, this, &KeyButton::Released);
+    connect(this, &QAbstractButton::clicked, this, &KeyButton::Clicked);
+}
+
+void KeyButton::SetHandlers(ButtonHandlers handlers) {
+    handlers_ = std::move(handlers);
+    setFocusPolicy(ReadsKeys() ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+void KeyButton::mousePressEvent(QMouseEvent* event) {
+    inPress_ = true;
+    QPushButton::mousePressEvent(event);
+    inPress_ = false;
+}
+
+// Qt presses a button again when a held finger slides back onto it; only the touch itself counts,
+// or a digit would be typed twice.
+void KeyButton::Pressed() {
+    if (!inPress_) {
+        return;
+    }
+    downSent_ = true;
+    Call(handlers_.mouseDown);
+}
+
+// Qt also releases a held button that slides off or is disabled under the finger; a disabled key
+// gets nothing.
+void KeyButton::Released() {
+    if (!downSent_) {
+        return;
+    }
+    downSent_ = false;
+    if (isEnabled()) {
+        Call(handlers_.mouseUp);
+    }
+}
+
+void KeyButton::Clicked() {
+    Call(handlers_.click);
+}
+
+// Keys reach the handler before Qt's focus navigation and shortcuts see them, so Tab and the
+// arrows work the keypad too.
+bool KeyButton::event(QEvent* event) {
+    if (ReadsKeys()) {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride: {
+                auto& key = static_cast<QKeyEvent&>(*event);
+                const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+                if (VirtualKey(key.key(), key.modifiers()) != 0 && !(key.modifiers() & chords)) {
+                    key.accept();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::KeyPress:
+                return Key(static_cast<QKeyEvent&>(*event), true);
+            case QEvent::KeyRelease:
+                return Key(static_cast<QKeyEvent&>(*event), false);
+            default:
+                break;
+        }
+    }
+    return QPushButton::event(event);
+}
+
+bool KeyButton::Key(QKeyEvent& key, bool down) {
+    const int16_t code = VirtualKey(key.key(), key.modifiers());
+    if (code == 0) {
+        key.ignore();
+        return false;
+    }
+    key.accept();
+    // A held key repeats its press only: X11 and Qt send a release with every repeated press,
+    // which would stop and restart a held step key many times a second.
+    if (!down && key.isAutoRepeat()) {
+        return true;
+    }
+    const int16_t shift = ShiftState(key.modifiers());
+    Call(down ? handlers_.keyDown : handlers_.keyUp, code, shift);
+    return true;
+}
+
+// The focus moving elsewhere in the window is news; the window losing activation or a popup
+// taking the keyboard for a while is not. It is told after the move is done, so the handler may
+// take the focus back.
+void KeyButton::focusOutEvent(QFocusEvent* event) {
+    QPushButton::focusOutEvent(event);
+    const auto reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { Call(handlers_.lostFocus); }, Qt::QueuedConnection);
+}
+
+}  // namespace kelvo::qt

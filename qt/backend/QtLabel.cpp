@@ -1,0 +1,75 @@
+#include "backend/QtLabel.h"
+
+#include "backend/QtColours.h"
+
+namespace kelvo::qt {
+
+namespace {
+
+constexpr int kMargin = 3;  // pixels
+
+Qt::Alignment Across(Alignment a) {
+    switch (a) {
+        case Alignment::Right:
+            return Qt::AlignRight;
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+QtLabel::QtLabel(QWidget& window, const ChildDesign& design, TwipsPerPixel twips)
+    : QtControl(new FittingLabel(&window), design, twips),
+      fore_(design.hasForeColour ? design.foreColour
+                                 : ToColour(widget()->palette().windowText().color())),
+      back_(design.backColour) {
+    FittingLabel& l = *widget();
+    // The keypad's texts are values and limit marks such as "< min", never markup.
+    l.setTextFormat(Qt::PlainText);
+    l.setAlignment(Across(design.alignment) | Qt::AlignVCenter);
+    l.setAutoFillBackground(true);
+    if (design.border) {
+        l.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    // The caption keeps clear of the border it is aligned to.
+    l.setContentsMargins(kMargin, 0, kMargin, 0);
+    Paint(QPalette::WindowText, fore_);
+    Paint(QPalette::Window, back_);
+    l.setText(CaptionText(design.caption, design.font));
+}
+
+void QtLabel::SetCaption(const std::string& caption) {
+    const QString text = CaptionText(caption, font());
+    if (widget() && widget()->text() != text) {
+        widget()->setText(text);
+    }
+}
+
+void QtLabel::SetForeColor(Colour colour) {
+    if (colour != fore_) {
+        fore_ = colour;
+        Paint(QPalette::WindowText, colour);
+    }
+}
+
+void QtLabel::SetBackColor(Colour colour) {
+    if (colour != back_) {
+        back_ = colour;
+        Paint(QPalette::Window, colour);
+    }
+}
+
+void QtLabel::Paint(QPalette::ColorRole role, Colour colour) {
+    if (!widget()) {
+        return;
+    }
+    QPalette palette = widget()->palette();
+    palette.setColor(role, ToQColor(colour));
+    widget()->setPalette(palette);
+}
+
+}  // namespace kelvo::qt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "common/Dienste.h"
+
+namespace kelvo {
+
+// The host parameters from a table: a map the host fills, or a file of "name=value" lines.
+class TabellenParameterDienst : public ParameterDienst {
+  public:
+    using Tabelle = std::map<std::string, Variant>;
+
+    explicit TabellenParameterDienst(Tabelle tabelle) : tabelle_(std::move(tabelle)) {}
+
+    // A parameter the table does not hold is Empty, as a host leaves an unset one.
+    Variant HoleParameter(const std::string& name) override;
+
+    // Reads "name=value" lines; blank lines and lines starting with "#" are skipped, blanks
+    // around name and value dropped, and every value is a text. Fails with
+    // failure::kFileNotFound when the file cannot be read.
+    static Tabelle LiesDatei(const std::filesystem::path& datei);
+
+  private:
+    Tabelle tabelle_;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "common/Dienste.h"
+
+namespace kelvo {
+
+// Resolves the keypad's picture names under one directory of the host's. The names come with
+// Windows separators ("Standard\OK_1024.gif"). A name that is absolute or climbs out of the
+// directory is refused: the keypad never reads a file the host did not put under it.
+class VerzeichnisPfadDienst : public PfadDienst {
+  public:
+    explicit VerzeichnisPfadDienst(std::filesystem::path basis);
+
+    // Fails with failure::kInvalidCall for a refused name.
+    std::string HolePfad(const std::string& datei) override;
+
+  private:
+    std::filesystem::path basis_;
+};
+
+}  // namespace kelvo

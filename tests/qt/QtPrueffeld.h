@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "KelvoEingabemaskeQt.h"
+#include "control/WertFeld.h"
+#include "dienste/HostDienste.h"
+
+// Texts of widgets show as texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace kelvo::test {
+
+// A message box that closes at once and keeps the texts it was given.
+class MerkendeMeldung : public MessageBox {
+  public:
+    void Show(const std::string& text) override { texte.push_back(text); }
+    std::vector<std::string> texte;
+};
+
+// A keypad widget on the offscreen screen with the ready host services: pictures from the
+// project's assets, parameters from `parameter`, error reports into `berichte`.
+class QtPrueffeld : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the keypad at the given screen width (the host parameter "parameter<.aufloesung>").
+    KelvoEingabemaskeQt& Erzeuge(int aufloesung = 1280);
+    // Binds a field of type "KTRVAROUT" with these members, starts the keypad and shows it.
+    std::shared_ptr<WertFeld> Oeffne(Variant value, Variant decPoint, Variant min, Variant max);
+
+    QPushButton& Knopf(const char* name) const;
+    QLabel& Etikett(const char* name) const;
+    QString Anzeige() const { return Etikett("Ausgabe").text(); }
+    // A touch on a key: press and release in its middle.
+    void Tippe(const char* name) const;
+    // Two quick touches, as the window system reports a double click.
+    void Doppeltippe(const char* name) const;
+    // The finger down on a key, and up again.
+    void Halte(const char* name) const;
+    void Lasse(const char* name) const;
+    // The held finger moves to a point given in the key's own coordinates.
+    void Gleite(const char* name, QPoint wohin) const;
+    // Runs the event loop until the condition holds; false if it never does.
+    static bool Warte(const std::function<bool()>& bis, int hoechstensMs = 10000);
+
+    // Signals of the keypad in the order they came: "Aenderung", "Fertig".
+    std::vector<std::string> signale;
+    std::shared_ptr<MerkendeMeldung> meldungen = std::make_shared<MerkendeMeldung>();
+    std::shared_ptr<std::vector<std::string>> berichte =
+        std::make_shared<std::vector<std::string>>();
+    TabellenParameterDienst::Tabelle parameter;
+    std::filesystem::path bilder = KELVO_ASSETS_DIR;
+    QPointer<KelvoEingabemaskeQt> maske;
+};
+
+}  // namespace kelvo::test
