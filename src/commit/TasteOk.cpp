@@ -22,6 +22,11 @@ uint8_t EinsMehr(uint8_t n) {
 }  // namespace
 
 void Eingabemaske::TasteOk_Click() {
+    // OK stays enabled after a commit, so the second tap of a double tap arrives with no field
+    // bound: it has nothing to commit and must not announce a change or an end once more.
+    if (!z.Variable) {
+        return;
+    }
     Vorgang v("TasteOk_Click");
     v([&] { Zaehlintervall->SetEnabled(false); });
     v([&] { Wertkontrolle(kFalse); });
