@@ -29,7 +29,6 @@ TEST_F(DeutschesKomma, PunktUndKommaDerTastaturTippenBeideDasKomma) {
         QTest::keyClick(&Knopf("TasteOk"), Qt::Key_3);
         QTest::keyClick(&Knopf("TasteOk"), taste);
         EXPECT_EQ(Anzeige(), "3,") << taste;
-        delete maske.data();
     }
 }
 

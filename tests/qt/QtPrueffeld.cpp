@@ -20,12 +20,16 @@ void QtPrueffeld::TearDown() {
     MGlobalZuruecksetzen();
 }
 
-KelvoEingabemaskeQt& QtPrueffeld::Erzeuge(int aufloesung) {
+KelvoEingabemaskeQt& QtPrueffeld::Erzeuge(int aufloesung, QWidget* eltern) {
+    // A keypad of its own, as on a fresh user-interface thread that reads its parameters anew.
+    delete maske.data();
+    MGlobalZuruecksetzen();
+    signale.clear();
     parameter.insert_or_assign("parameter<.aufloesung>", Variant(std::to_string(aufloesung)));
     RegistriereDienste({.bilder = bilder,
                         .parameter = parameter,
                         .protokoll = [b = berichte](const std::string& z) { b->push_back(z); }});
-    maske = new KelvoEingabemaskeQt(nullptr, meldungen);
+    maske = new KelvoEingabemaskeQt(eltern, meldungen);
     QObject::connect(maske, &KelvoEingabemaskeQt::eingabeAenderung,
                      [this] { signale.push_back("Aenderung"); });
     QObject::connect(maske, &KelvoEingabemaskeQt::eingabeFertig,
@@ -83,7 +87,7 @@ void QtPrueffeld::Gleite(const char* name, QPoint wohin) const {
     QTest::mouseMove(&Knopf(name), wohin);
 }
 
-bool QtPrueffeld::Warte(const std::function<bool()>& bis, int hoechstensMs) {
+bool Warte(const std::function<bool()>& bis, int hoechstensMs) {
     QElapsedTimer uhr;
     uhr.start();
     while (!bis()) {

@@ -22,6 +22,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace kelvo::test {
 
+// Runs the event loop until the condition holds; false if it never comes to hold. The bound only
+// keeps a broken test from hanging.
+bool Warte(const std::function<bool()>& bis, int hoechstensMs = 10000);
+
 // A message box that closes at once and keeps the texts it was given.
 class MerkendeMeldung : public MessageBox {
   public:
@@ -36,8 +40,9 @@ class QtPrueffeld : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the keypad at the given screen width (the host parameter "parameter<.aufloesung>").
-    KelvoEingabemaskeQt& Erzeuge(int aufloesung = 1280);
+    // Creates the keypad at the given screen width (the host parameter "parameter<.aufloesung>"),
+    // in place of the one made before; on the host window `eltern` if one is given.
+    KelvoEingabemaskeQt& Erzeuge(int aufloesung = 1280, QWidget* eltern = nullptr);
     // Binds a field of type "KTRVAROUT" with these members, starts the keypad and shows it.
     std::shared_ptr<WertFeld> Oeffne(Variant value, Variant decPoint, Variant min, Variant max);
 
@@ -53,8 +58,6 @@ class QtPrueffeld : public ::testing::Test {
     void Lasse(const char* name) const;
     // The held finger moves to a point given in the key's own coordinates.
     void Gleite(const char* name, QPoint wohin) const;
-    // Runs the event loop until the condition holds; false if it never does.
-    static bool Warte(const std::function<bool()>& bis, int hoechstensMs = 10000);
 
     // Signals of the keypad in the order they came: "Aenderung", "Fertig".
     std::vector<std::string> signale;

@@ -1,0 +1,126 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "QtPrueffeld.h"
+#include "backend/VirtualKeys.h"
+#include "control/Eingabemaske.h"
+
+namespace kelvo::test {
+namespace {
+
+using Tasten = QtPrueffeld;
+
+// A key event as the window system sends it, with or without the auto-repeat flag.
+void Sende(QWidget& an, QEvent::Type art, Qt::Key taste, bool wiederholt) {
+    QKeyEvent e(art, taste, Qt::NoModifier, QString(), wiederholt);
+    QApplication::sendEvent(&an, &e);
+}
+
+TEST_F(Tasten, EineGesperrteTasteNimmtKeinenDruckAn) {
+    Erzeuge();
+    Oeffne(Variant(int32_t{999}), Variant(int16_t{0}), Variant(0), Variant(999));
+    ASSERT_FALSE(Knopf("TastePunkt").isEnabled());
+    ASSERT_FALSE(Knopf("Plus1").isEnabled());
+
+    Tippe("TastePunkt");
+    Halte("Plus1");
+    QTest::qWait(50);
+    Lasse("Plus1");
+
+    EXPECT_EQ(Anzeige(), "999");
+    EXPECT_FALSE(maske->findChild<QTimer*>("Zaehlintervall")->isActive());
+}
+
+TEST_F(Tasten, ZiffernDerTastaturUndEnterSchreibenDenWertZurueck) {
+    Erzeuge();
+    auto feld = Oeffne(Variant(int32_t{1234}), Variant(int16_t{2}), Variant(0), Variant(999));
+    auto& ok = Knopf("TasteOk");
+
+    QTest::keyClick(&ok, Qt::Key_1);
+    QTest::keyClick(&ok, Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(&ok, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(Anzeige(), "127.");
+    QTest::keyClick(&ok, Qt::Key_Enter, Qt::KeypadModifier);
+
+    EXPECT_EQ(feld->Get("Value"), Variant(int32_t{12700}));
+    EXPECT_EQ(signale, (std::vector<std::string>{"Aenderung", "Fertig"}));
+}
+
+TEST_F(Tasten, TastenOhneBedeutungAendernNichts) {
+    struct Fall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalt;
+    };
+    const Fall faelle[] = {
+        {Qt::Key_Plus, Qt::KeypadModifier}, {Qt::Key_Minus, Qt::KeypadModifier},
+        {Qt::Key_Minus, Qt::NoModifier},    {Qt::Key_Period, Qt::KeypadModifier},
+        {Qt::Key_Delete, Qt::NoModifier},   {Qt::Key_A, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const Fall& f : faelle) {
+        Erzeuge();
+        Oeffne(Variant(int32_t{-150}), Variant(int16_t{1}), Variant(-99), Variant(99));
+        QTest::keyClick(&Knopf("TasteOk"), f.taste, f.umschalt);
+        EXPECT_EQ(Anzeige(), "-15.0") << f.taste;
+        EXPECT_TRUE(signale.empty()) << f.taste;
+    }
+}
+
+TEST_F(Tasten, EinGehaltenerPfeilZaehltMitEinemStartUndEinemStopp) {
+    Erzeuge();
+    Oeffne(Variant(int32_t{1000}), Variant(int16_t{2}), Variant(0), Variant(999));
+    auto& ok = Knopf("TasteOk");
+    const auto* zeit = maske->findChild<QTimer*>("Zaehlintervall");
+
+    Sende(ok, QEvent::KeyPress, Qt::Key_Down, false);
+    ASSERT_TRUE(Warte([&] { return Anzeige() == "9.99"; }));
+    ASSERT_EQ(zeit->interval(), 1001);
+    // What the keyboard sends while the key is held.
+    for (int i = 0; i < 5; ++i) {
+        Sende(ok, QEvent::KeyRelease, Qt::Key_Down, true);
+        Sende(ok, QEvent::KeyPress, Qt::Key_Down, true);
+    }
+    EXPECT_EQ(maske->maske().State().ZaehlenMinus, kTrue);
+    EXPECT_EQ(zeit->interval(), 1001);
+    EXPECT_TRUE(zeit->isActive());
+
+    Sende(ok, QEvent::KeyRelease, Qt::Key_Down, false);
+    EXPECT_EQ(maske->maske().State().ZaehlenMinus, kFalse);
+    EXPECT_FALSE(zeit->isActive());
+    EXPECT_EQ(Anzeige(), "9.99");
+}
+
+TEST(VirtuelleTastencodes, QtTastenWerdenZuDenCodesDerWindowsTastatur) {
+    struct Fall {
+        int taste;
+        Qt::KeyboardModifiers umschalt;
+        int16_t code;
+    };
+    const auto block = Qt::KeypadModifier;
+    const Fall faelle[] = {
+        {Qt::Key_Return, {}, 13},    {Qt::Key_Enter, block, 13},
+        {Qt::Key_Escape, {}, 27},    {Qt::Key_0, {}, 48},
+        {Qt::Key_9, {}, 57},         {Qt::Key_7, Qt::ShiftModifier, 55},
+        {Qt::Key_0, block, 96},      {Qt::Key_7, block, 103},
+        {Qt::Key_9, block, 105},     {Qt::Key_Comma, {}, 188},
+        {Qt::Key_Period, {}, 190},   {Qt::Key_Backspace, {}, 8},
+        {Qt::Key_Insert, {}, 45},    {Qt::Key_Insert, block, 45},
+        {Qt::Key_Execute, {}, 43},   {Qt::Key_Up, {}, 38},
+        {Qt::Key_Down, {}, 40},      {Qt::Key_Plus, block, 107},
+        {Qt::Key_Minus, block, 109}, {Qt::Key_Minus, {}, 189},
+        {Qt::Key_Plus, {}, 187},     {Qt::Key_Period, block, 110},
+        {Qt::Key_Comma, block, 110}, {Qt::Key_Delete, {}, 46},
+        {Qt::Key_Tab, {}, 9},        {Qt::Key_A, {}, 65},
+        {Qt::Key_F1, {}, 112},       {Qt::Key_Launch0, {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(qt::VirtualKey(f.taste, f.umschalt), f.code) << std::hex << f.taste;
+    }
+    EXPECT_EQ(qt::ShiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(qt::ShiftState(Qt::ControlModifier | Qt::KeypadModifier), 2);
+}
+
+}  // namespace
+}  // namespace kelvo::test
