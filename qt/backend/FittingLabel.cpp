@@ -15,8 +15,11 @@ constexpr qreal kSmallestPoints = 6;
 void FittingLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
-    const QRectF room = contentsRect();
     QFont shown = font();
+    // Inside a border, the caption keeps a blank's width clear of it.
+    const qreal blank =
+        frameWidth() > 0 ? QFontMetricsF(shown).horizontalAdvance(QLatin1Char(' ')) : 0;
+    const QRectF room = QRectF(contentsRect()).adjusted(blank, 0, -blank, 0);
     const qreal wide = QFontMetricsF(shown).horizontalAdvance(text());
     if (wide > room.width() && room.width() > 0) {
         shown.setPointSizeF(std::max(kSmallestPoints, shown.pointSizeF() * room.width() / wide));

@@ -6,8 +6,6 @@ namespace kelvo::qt {
 
 namespace {
 
-constexpr int kMargin = 3;  // pixels
-
 Qt::Alignment Across(Alignment a) {
     switch (a) {
         case Alignment::Right:
@@ -35,8 +33,7 @@ QtLabel::QtLabel(QWidget& window, const ChildDesign& design, TwipsPerPixel twips
     if (design.border) {
         l.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
-    // The caption keeps clear of the border it is aligned to.
-    l.setContentsMargins(kMargin, 0, kMargin, 0);
+
     Paint(QPalette::WindowText, fore_);
     Paint(QPalette::Window, back_);
     l.setText(CaptionText(design.caption, design.font));

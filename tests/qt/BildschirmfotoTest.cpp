@@ -19,6 +19,10 @@ struct Aufloesung {
     int pixelHoehe;
 };
 
+void PrintTo(const Aufloesung& a, std::ostream* os) {
+    *os << a.breite;
+}
+
 constexpr QRgb kWeiss = 0xFFFFFFFF;
 constexpr QRgb kSchatten = 0xFF808080;
 constexpr QRgb kCyan = 0xFF00FFFF;
@@ -117,8 +121,7 @@ TEST_P(Bildschirmfoto, GesperrtZeigtDieWarnungUndNurEscIstFrei) {
 
 INSTANTIATE_TEST_SUITE_P(Aufloesungen, Bildschirmfoto,
                          ::testing::Values(Aufloesung{800, 172, 363}, Aufloesung{1024, 220, 466},
-                                           Aufloesung{1280, 275, 622}),
-                         [](const auto& info) { return std::to_string(info.param.breite); });
+                                           Aufloesung{1280, 275, 622}));
 
 }  // namespace
 }  // namespace kelvo::test
