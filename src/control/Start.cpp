@@ -102,6 +102,9 @@ void Eingabemaske::StartSetzen(bool wert) {
             }
         });
     }
+    // A value that cannot be formatted (NaN, an infinity) leaves the text as it was; the entry
+    // then opens empty rather than on whatever the last entry or keys pressed since left there.
+    v([&] { z.Anzeigetext.clear(); });
     v([&] { UmStr(kTrue); });
     v([&] { Ausgabe->SetCaption(z.Anzeigetext); });
     v([&] { Ausgabe->SetBackColor(farbe::kCyan); });

@@ -58,6 +58,10 @@ class Fehler : public Dispatch {
         }
         d.berichte.push_back({args[0].AsR8(), args[1].AsString(), args[2].AsString(),
                               args[3].AsString(), args[4].AsBoolean() == kTrue});
+        if (d.beiBericht) {
+            const auto hier = d.beiBericht;
+            hier();
+        }
         return {};
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +34,8 @@ struct Dienste {
     int fehlerErstellt = 0;
     bool fehlerNichtErstellbar = false;
     bool fehlerAufrufScheitert = false;
+    // Runs inside each report once it is recorded: the host acting from its error service.
+    std::function<void()> beiBericht;
 
     // Path service: "/hmi/" + name with "\" as "/".
     bool pfadScheitert = false;
