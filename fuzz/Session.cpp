@@ -1,0 +1,612 @@
+#include "Session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Trace.h"
+#include "common/Farben.h"
+#include "common/MGlobal.h"
+#include "control/WertFeld.h"
+#include "platform/Conversions.h"
+#include "platform/Failure.h"
+#include "support/Invarianten.h"
+
+namespace kelvo::fuzz {
+
+namespace {
+
+// Bounds that keep one input quick: creation is the dearest operation, and at full speed the
+// step keys tick every 2 ms of virtual time.
+constexpr size_t kMaxInstances = 16;
+constexpr size_t kMaxHooks = 8;
+constexpr int64_t kMaxWait = 20000;
+
+// An object the host hands over where a number is expected.
+class HostObject : public Dispatch {
+  public:
+    std::string TypeName() const override { return "HostObject"; }
+};
+
+template <class E>
+E Pick(uint8_t b) {
+    return static_cast<E>(b % static_cast<uint8_t>(E::Count));
+}
+
+bool HasFaults(const Dispatch* field) {
+    const auto* f = dynamic_cast<const FuzzField*>(field);
+    return f && f->HasFaults();
+}
+
+}  // namespace
+
+Session::Session() : hostObject_(std::make_shared<HostObject>()) {
+    MGlobalZuruecksetzen();
+    ServeFor(&services_, this);
+    platform_.OnMessage([this](const std::string&) { Heard(Trigger::MessageBox); });
+}
+
+Session::~Session() {
+    hooks_.clear();
+    // Ending the keypads runs their termination, which may still report.
+    for (auto& slot : slots_) {
+        slot.reset();
+    }
+    instances_.clear();
+    fields_.clear();
+    ServeFor(nullptr, nullptr);
+    MGlobalZuruecksetzen();
+}
+
+void Session::Run(Reader& reader) {
+    const bool trace = std::getenv("KELVO_FUZZ_TRACE") != nullptr;
+    while (!reader.AtEnd()) {
+        const Step step = reader.ReadStep(hostObject_);
+        const Op op = step.op;
+        if (trace) {
+            std::fprintf(stderr, "%s\n", Describe(step).c_str());
+        }
+        std::vector<bool> faultyBefore;
+        for (const Instance& instance : instances_) {
+            faultyBefore.push_back(Faulty(instance));
+        }
+        fieldFaultFired_ = false;
+        try {
+            Apply(step);
+        } catch (...) {
+            Violation("an exception left the keypad", nullptr);
+        }
+        for (size_t i = 0; i < instances_.size(); ++i) {
+            Instance& instance = instances_[i];
+            const bool before = i < faultyBefore.size() && faultyBefore[i];
+            if (before || fieldFaultFired_ || Faulty(instance)) {
+                instance.unchecked = true;
+            }
+        }
+        // A clean activation that formatted the text afresh leaves nothing spoilt behind.
+        Instance* instance = CurrentInstance();
+        const auto control = instance ? instance->control.lock() : nullptr;
+        if (op == Op::Start && control && !fieldFaultFired_ && !Faulty(*instance) &&
+            control->Start() && TextIsFresh(control->State())) {
+            instance->unchecked = false;
+        }
+        Check();
+    }
+}
+
+void Session::Apply(const Step& step) {
+    switch (step.op) {
+        case Op::Show:
+        case Op::Hide:
+        case Op::Click:
+        case Op::Resize:
+        case Op::Rahmen:
+        case Op::Komma:
+        case Op::Down:
+        case Op::Up:
+        case Op::Press:
+        case Op::KeyDown:
+        case Op::KeyUp:
+        case Op::Focus:
+        case Op::Wait:
+        case Op::Tick:
+            ApplyInputOp(step);
+            break;
+        default:
+            ApplyHostOp(step);
+            break;
+    }
+}
+
+void Session::ApplyHostOp(const Step& step) {
+    switch (step.op) {
+        case Op::Locale:
+            platform_.SetDecimalSeparator(step.Byte(0) % 2 ? "." : ",");
+            // Texts made under the old separator are no longer in the locale's forms.
+            for (Instance& instance : instances_) {
+                instance.unchecked = true;
+            }
+            break;
+        case Op::Twips:
+            platform_.SetTwipsPerPixel(step.floats[0], step.floats[1]);
+            break;
+        case Op::Param: {
+            const uint8_t n = step.Byte(0);
+            const std::string name = n < kParams.size() ? std::string(kParams[n]) : step.text;
+            services_.parameters[name] = step.values[0];
+            break;
+        }
+        case Op::Path:
+            services_.path = Pick<PathMode>(step.Byte(0));
+            break;
+        case Op::Missing: {
+            const uint8_t mode = step.Byte(0) % 3;
+            if (mode == 0) {
+                platform_.HealPictures();
+            } else if (mode == 1) {
+                platform_.FailAllPictures(Failure(failure::kFileNotFound, "fuzz"));
+            } else {
+                platform_.FailPicture(FullPath(step.text), Failure(failure::kFileNotFound, "fuzz"));
+            }
+            break;
+        }
+        case Op::Field:
+            NewField(step);
+            break;
+        case Op::Set:
+            SetMember(step);
+            break;
+        case Op::FieldFault:
+            FieldFault(step);
+            break;
+        case Op::ChildFault:
+            ChildFault(step);
+            break;
+        case Op::Create:
+            Create(step);
+            break;
+        case Op::Use:
+            current_ = step.Byte(0) % 2;
+            break;
+        case Op::Bind: {
+            const bool none = step.Byte(0) % 2 == 1;
+            if (Current()) {
+                Current()->SetVariable(none || fields_.empty() ? nullptr : fields_.back());
+            }
+            break;
+        }
+        case Op::Start: {
+            const bool wert = step.Byte(0) % 2 == 1;
+            if (Current()) {
+                Current()->SetStart(wert);
+            }
+            break;
+        }
+        case Op::Terminate:
+            Current().reset();
+            break;
+        case Op::Services: {
+            const bool parameter = step.Byte(0) % 2 == 1;
+            (parameter ? services_.parameter : services_.error) = Pick<ServiceMode>(step.Byte(1));
+            break;
+        }
+        case Op::Hook: {
+            const Trigger trigger = Pick<Trigger>(step.Byte(0));
+            const Action action = Pick<Action>(step.Byte(1));
+            const size_t slot = step.Byte(2) % 2;
+            if (hooks_.size() < kMaxHooks) {
+                hooks_.push_back({trigger, action, slot});
+            }
+            break;
+        }
+        case Op::HealAll:
+            HealAll();
+            break;
+        default:
+            break;
+    }
+}
+
+void Session::ApplyInputOp(const Step& step) {
+    const Op op = step.op;
+    Instance* instance = CurrentInstance();
+    headless::HeadlessBackend* window = instance ? instance->window.get() : nullptr;
+    auto button = [&](uint8_t key) {
+        return window ? window->ButtonNamed(std::string(kButtons[key % kButtons.size()])) : nullptr;
+    };
+    switch (op) {
+        case Op::Show:
+        case Op::Hide:
+        case Op::Click:
+            if (window) {
+                op == Op::Show   ? window->Show()
+                : op == Op::Hide ? window->Hide()
+                                 : window->ClickSurface();
+            }
+            break;
+        case Op::Resize:
+            if (window) {
+                window->Resize(step.floats[0], step.floats[1]);
+            }
+            break;
+        case Op::Rahmen: {
+            Variant x1 = step.values[0].variant;
+            Variant y1 = step.values[1].variant;
+            Variant x2 = step.values[2].variant;
+            auto y2 = static_cast<int16_t>(step.number);
+            if (Current()) {
+                Current()->Rahmen(x1, y1, x2, y2);
+            }
+            break;
+        }
+        case Op::Komma:
+            if (Current()) {
+                Current()->KommaZeichen();
+            }
+            break;
+        case Op::Down:
+        case Op::Up:
+        case Op::Press: {
+            const uint8_t key = step.Byte(0);
+            if (auto* b = button(key)) {
+                if (op != Op::Up) {
+                    b->Down();
+                }
+                if (op != Op::Down) {
+                    b->Up();
+                }
+                if (op == Op::Press && key % kButtons.size() == kOkKey) {
+                    b->Click();
+                }
+            }
+            break;
+        }
+        case Op::KeyDown:
+        case Op::KeyUp: {
+            const int16_t code = step.Byte(0);
+            const int16_t shift = step.Byte(1);
+            if (window) {
+                op == Op::KeyDown ? window->KeyDown(code, shift) : window->KeyUp(code, shift);
+            }
+            break;
+        }
+        case Op::Focus: {
+            const uint8_t key = step.Byte(0) % (kButtons.size() + 1);
+            if (window) {
+                window->MoveFocus(key < kButtons.size() ? button(key) : nullptr);
+            }
+            break;
+        }
+        case Op::Wait: {
+            const int64_t ms = std::min<int64_t>(step.number, kMaxWait - waited_);
+            waited_ += ms;
+            platform_.Clock().Advance(ms);
+            break;
+        }
+        case Op::Tick:
+            if (window && window->TimerChild()) {
+                window->TimerChild()->Tick();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Session::NewField(const Step& step) {
+    const bool library = step.Byte(0) % 2 == 1;
+    const std::string& typeName = step.text;
+    const std::vector<Value>& values = step.values;
+    if (library) {
+        auto field = std::make_shared<WertFeld>(typeName);
+        field->OnWrite([this, raw = field.get()](const std::string& member, const Variant& value) {
+            Written(*raw, member, value);
+        });
+        hostWriting_ = true;
+        for (size_t i = 0; i < values.size(); ++i) {
+            field->Put(std::string(kMembers[i]), values[i].fails ? Variant() : values[i].variant);
+        }
+        hostWriting_ = false;
+        fields_.push_back(field);
+    } else {
+        auto field = std::make_shared<FuzzField>(*this, typeName);
+        for (size_t i = 0; i < values.size(); ++i) {
+            field->SetMember(i, values[i]);
+        }
+        fields_.push_back(field);
+    }
+}
+
+void Session::SetMember(const Step& step) {
+    const size_t member = step.Byte(0) % kMembers.size();
+    Value value = step.values[0];
+    if (fields_.empty()) {
+        return;
+    }
+    Dispatch* field = fields_.back().get();
+    // A DecPoint that turns unreadable while the entry is open fails every test of the entry keys
+    // that asks for it; the keys then run their first branches, as any failed test does, and the
+    // text is spoilt as much as by a field whose DecPoint read is made to fail.
+    if (member == 1 && !Readable(value)) {
+        for (Instance& instance : instances_) {
+            const auto control = instance.control.lock();
+            if (control && control->State().Variable.get() == field) {
+                instance.unchecked = true;
+            }
+        }
+    }
+    if (auto* own = dynamic_cast<FuzzField*>(field)) {
+        own->SetMember(member, std::move(value));
+        return;
+    }
+    hostWriting_ = true;
+    field->Put(std::string(kMembers[member]), value.fails ? Variant() : value.variant);
+    hostWriting_ = false;
+}
+
+bool Session::Readable(const Value& decPoint) const {
+    try {
+        ToDouble(decPoint.variant, platform_.DecimalSeparator());
+        return !decPoint.fails;
+    } catch (...) {
+        return false;
+    }
+}
+
+void Session::FieldFault(const Step& step) {
+    const size_t member = step.Byte(0) % kMembers.size();
+    const uint8_t how = step.Byte(1);
+    auto* own = fields_.empty() ? nullptr : dynamic_cast<FuzzField*>(fields_.back().get());
+    if (own) {
+        const bool heal = (how & 2) != 0;
+        own->SetFault(member, (how & 1) != 0,
+                      heal ? std::nullopt : std::optional(Pick<ThrowKind>(how >> 2)));
+    }
+}
+
+void Session::ChildFault(const Step& step) {
+    const size_t child = step.Byte(0) % kChildCount;
+    const std::string property(kProperties[step.Byte(1) % kProperties.size()]);
+    const uint8_t how = step.Byte(2);
+    const int32_t number = kFailureNumbers[step.Byte(3) % kFailureNumbers.size()];
+    Instance* instance = CurrentInstance();
+    if (!instance) {
+        return;
+    }
+    headless::HeadlessBackend& window = *instance->window;
+    const std::string name(ChildName(child));
+    headless::Faults* faults = nullptr;
+    if (name == kSurface) {
+        faults = &window.SurfaceOf()->Injected();
+    } else if (auto* positioned = window.Child(name)) {
+        faults = &positioned->Injected();
+    } else {
+        faults = &window.TimerChild()->Injected();
+    }
+    const auto access = (how & 1) ? headless::Access::Set : headless::Access::Get;
+    if (how & 2) {
+        faults->Heal(property, access);
+    } else {
+        faults->Fail(property, access, Failure(number, "fuzz"));
+    }
+}
+
+void Session::Create(const Step& step) {
+    const size_t slot = step.Byte(0) % 2;
+    const uint8_t resolution = step.Byte(1);
+    if (resolution > 0) {
+        services_.parameters[std::string(kParams[2])] =
+            Value{Variant(kResolutions[(resolution - 1) % kResolutions.size()])};
+    }
+    if (instances_.size() >= kMaxInstances) {
+        return;
+    }
+    slots_[slot].reset();
+    auto window = platform_.CreateBackend();
+    auto control = Eingabemaske::Create(window);
+    control->OnEingabeFertig([this] { Heard(Trigger::EingabeFertig); });
+    control->OnEingabeAenderung([this] { Heard(Trigger::EingabeAenderung); });
+    instances_.push_back({window, control, false});
+    slotInstance_[slot] = instances_.size() - 1;
+    slots_[slot] = std::move(control);
+    current_ = slot;
+}
+
+void Session::Heard(Trigger trigger) {
+    const auto it = std::find_if(hooks_.begin(), hooks_.end(),
+                                 [&](const Hook& h) { return h.trigger == trigger; });
+    if (it == hooks_.end()) {
+        return;
+    }
+    // Each hook acts once, so a host action that triggers itself cannot go on for ever.
+    const Hook hook = *it;
+    hooks_.erase(it);
+    try {
+        Act(hook);
+    } catch (...) {
+        Violation("an exception left the keypad inside a host callback", nullptr);
+    }
+}
+
+void Session::Act(const Hook& hook) {
+    std::shared_ptr<Eingabemaske>& slot = slots_[hook.slot];
+    if (hook.action == Action::DropAll) {
+        for (auto& s : slots_) {
+            s.reset();
+        }
+        return;
+    }
+    if (!slot) {
+        return;
+    }
+    switch (hook.action) {
+        case Action::Drop:
+            slot.reset();
+            break;
+        case Action::StartFalse:
+        case Action::StartTrue:
+            slot->SetStart(hook.action == Action::StartTrue);
+            break;
+        case Action::BindNone:
+            slot->SetVariable(nullptr);
+            break;
+        case Action::BindField:
+            slot->SetVariable(fields_.empty() ? nullptr : fields_.back());
+            break;
+        case Action::Rahmen: {
+            Variant x1(int16_t{0});
+            Variant y1(int16_t{0});
+            Variant x2(int16_t{4125});
+            int16_t y2 = 9315;
+            slot->Rahmen(x1, y1, x2, y2);
+            break;
+        }
+        case Action::Komma:
+            slot->KommaZeichen();
+            break;
+        default:
+            break;
+    }
+}
+
+void Session::Written(Dispatch& field, const std::string& member, const Variant& value) {
+    if (hostWriting_) {
+        return;
+    }
+    if (member == kMembers[0]) {
+        CommitWritten(field, value);
+    }
+    // Activation marks the field green; that is where the entry opens.
+    if ((member == kMembers[4] || member == kMembers[5]) && value == Variant(farbe::kGruen)) {
+        for (Instance& instance : instances_) {
+            const auto control = instance.control.lock();
+            if (control && control->State().Variable.get() == &field && control->Start()) {
+                instance.openOn = &field;
+            }
+        }
+    }
+    Heard(Trigger::FieldWrite);
+}
+
+void Session::CommitWritten(Dispatch& field, const Variant& value) {
+    const std::string sep = platform_.DecimalSeparator();
+    bool asked = false;
+    bool within = false;
+    const Zustand* last = nullptr;
+    for (const Instance& instance : instances_) {
+        const auto control = instance.control.lock();
+        if (!control || control->State().Variable.get() != &field) {
+            continue;
+        }
+        if (instance.unchecked || fieldFaultFired_ || Faulty(instance)) {
+            return;
+        }
+        double decPoint = 0;
+        try {
+            const auto* own = dynamic_cast<const FuzzField*>(&field);
+            decPoint = ToDouble(own ? own->Member(1).variant : field.Get("DecPoint"), sep);
+        } catch (...) {
+            return;
+        }
+        const Zustand& z = control->State();
+        asked = true;
+        last = &z;
+        // A locked entry never commits; only ESC is open to the operator.
+        if (z.Gesperrt == kFalse && test::InnerhalbDerGrenzen(value, decPoint, z)) {
+            within = true;
+        }
+    }
+    if (asked && !within) {
+        Violation("a committed value lies beyond the limits, or a locked entry committed", last);
+    }
+}
+
+void Session::HealAll() {
+    for (Instance& instance : instances_) {
+        for (const auto& child : instance.window->Children()) {
+            child->Injected().HealAll();
+        }
+        if (instance.window->TimerChild()) {
+            instance.window->TimerChild()->Injected().HealAll();
+        }
+        if (instance.window->SurfaceOf()) {
+            instance.window->SurfaceOf()->Injected().HealAll();
+        }
+    }
+    for (const auto& field : fields_) {
+        if (auto* own = dynamic_cast<FuzzField*>(field.get())) {
+            own->HealAll();
+        }
+    }
+    services_.error = ServiceMode::Works;
+    services_.parameter = ServiceMode::Works;
+    services_.path = PathMode::Works;
+    platform_.HealPictures();
+}
+
+void Session::Check() {
+    const std::string sep = platform_.DecimalSeparator();
+    for (Instance& instance : instances_) {
+        const auto control = instance.control.lock();
+        if (!control) {
+            continue;
+        }
+        const Zustand& z = control->State();
+        if (z.OkZaehler > 2) {
+            Violation("OkZaehler is above 2", &z);
+        }
+        if (!z.Variable || !control->Start()) {
+            instance.openOn = nullptr;
+        }
+        const bool open = z.Variable && z.Variable.get() == instance.openOn;
+        if (open && !instance.unchecked && !test::IstAnzeigeform(z.Anzeigetext, sep)) {
+            Violation("the display text is not in one of its forms", &z);
+        }
+    }
+    if (MGlobal().FehlerZaehler < 0) {
+        Violation("FehlerZaehler is negative", nullptr);
+    }
+}
+
+bool Session::Faulty(const Instance& instance) const {
+    const headless::HeadlessBackend& window = *instance.window;
+    for (const auto& child : window.Children()) {
+        if (child->Injected().Any()) {
+            return true;
+        }
+    }
+    if ((window.TimerChild() && window.TimerChild()->Injected().Any()) ||
+        (window.SurfaceOf() && window.SurfaceOf()->Injected().Any())) {
+        return true;
+    }
+    const auto control = instance.control.lock();
+    return control && HasFaults(control->State().Variable.get());
+}
+
+bool Session::TextIsFresh(const Zustand& z) const {
+    try {
+        return FormatPattern(z.Wert, z.Zahlenformat, platform_.DecimalSeparator()) == z.Anzeigetext;
+    } catch (...) {
+        return false;
+    }
+}
+
+void Session::Violation(const std::string& what, const Zustand* z) const {
+    std::fprintf(stderr, "kelvo_fuzz: %s\n", what.c_str());
+    if (z) {
+        std::fprintf(stderr,
+                     "  Anzeigetext=\"%s\" Wert=%.17g WertMin=%.17g WertMax=%.17g "
+                     "Zahlenformat=\"%s\" OkZaehler=%d Gesperrt=%d separator=\"%s\"\n",
+                     z->Anzeigetext.c_str(), z->Wert, z->WertMin, z->WertMax,
+                     z->Zahlenformat.c_str(), z->OkZaehler, z->Gesperrt,
+                     platform_.DecimalSeparator().c_str());
+    }
+    std::abort();
+}
+
+Session::Instance* Session::CurrentInstance() {
+    const size_t i = slotInstance_[current_];
+    return i < instances_.size() ? &instances_[i] : nullptr;
+}
+
+}  // namespace kelvo::fuzz

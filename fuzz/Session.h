@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzField.h"
+#include "FuzzServices.h"
+#include "OpStream.h"
+#include "control/Eingabemaske.h"
+#include "headless/HeadlessBackend.h"
+#include "headless/HeadlessPlatform.h"
+
+namespace kelvo::fuzz {
+
+// One fuzz input played as a host would: up to two keypads on one headless machine, with fields,
+// services and a host that acts inside the keypad's callbacks. After every operation it checks
+// what must hold whatever happened, and aborts when something does not.
+class Session : public HostEars {
+  public:
+    Session();
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    void Run(Reader& reader);
+
+    void Heard(Trigger trigger) override;
+    void FieldFaultFired() override { fieldFaultFired_ = true; }
+    void Written(Dispatch& field, const std::string& member, const Variant& value) override;
+
+  private:
+    // A keypad created during the input, alive or not. Its window stays for the input's length.
+    struct Instance {
+        std::shared_ptr<headless::HeadlessBackend> window;
+        std::weak_ptr<Eingabemaske> control;
+        // Faults may have spoilt its state since its last clean activation.
+        bool unchecked = false;
+        // The field its last activation opened the entry on; the entry is open while that field
+        // is bound. Binding alone opens nothing: the text is then still the last entry's.
+        const Dispatch* openOn = nullptr;
+    };
+    struct Hook {
+        Trigger trigger;
+        Action action;
+        size_t slot;
+    };
+
+    void Apply(const Step& step);
+    void ApplyHostOp(const Step& step);
+    void ApplyInputOp(const Step& step);
+    void NewField(const Step& step);
+    void SetMember(const Step& step);
+    void FieldFault(const Step& step);
+    void ChildFault(const Step& step);
+    void Create(const Step& step);
+    void Act(const Hook& hook);
+    void CommitWritten(Dispatch& field, const Variant& value);
+    void HealAll();
+
+    // The check after every operation.
+    void Check();
+    // Faults are injected on its children or on the field it is bound to.
+    bool Faulty(const Instance& instance) const;
+    bool TextIsFresh(const Zustand& z) const;
+    bool Readable(const Value& decPoint) const;
+    [[noreturn]] void Violation(const std::string& what, const Zustand* z) const;
+
+    std::shared_ptr<Eingabemaske>& Current() { return slots_[current_]; }
+    Instance* CurrentInstance();
+
+    headless::HeadlessPlatform platform_;
+    std::shared_ptr<Dispatch> hostObject_;
+    ServiceSettings services_;
+    std::vector<Instance> instances_;
+    std::array<std::shared_ptr<Eingabemaske>, 2> slots_;
+    std::array<size_t, 2> slotInstance_ = {SIZE_MAX, SIZE_MAX};
+    size_t current_ = 0;
+    std::vector<std::shared_ptr<Dispatch>> fields_;
+    std::vector<Hook> hooks_;
+    bool fieldFaultFired_ = false;
+    bool hostWriting_ = false;
+    int64_t waited_ = 0;
+};
+
+}  // namespace kelvo::fuzz
