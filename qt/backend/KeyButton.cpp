@@ -2,22 +2,10 @@
 
 #include <QKeyEvent>
 
+#include "backend/Deliver.h"
 #include "backend/VirtualKeys.h"
 
 namespace kelvo::qt {
-
-namespace {
-
-// A handler may end the keypad, and with it this button's handlers: it runs on a copy.
-template <class... Args>
-void Call(const std::function<void(Args...)>& handler, Args... args) {
-    const auto copy = handler;
-    if (copy) {
-        copy(args...);
-    }
-}
-
-}  // namespace
 
 KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // Keys act on the touch; only a key that reads the keyboard takes the focus.
@@ -46,7 +34,7 @@ void KeyButton::Pressed() {
         return;
     }
     downSent_ = true;
-    Call(handlers_.mouseDown);
+    Deliver(handlers_.mouseDown);
 }
 
 // Qt also releases a held button that slides off or is disabled under the finger; a disabled key
@@ -57,12 +45,12 @@ void KeyButton::Released() {
     }
     downSent_ = false;
     if (isEnabled()) {
-        Call(handlers_.mouseUp);
+        Deliver(handlers_.mouseUp);
     }
 }
 
 void KeyButton::Clicked() {
-    Call(handlers_.click);
+    Deliver(handlers_.click);
 }
 
 // Keys reach the handler before Qt's focus navigation and shortcuts see them, so Tab and the
@@ -103,7 +91,7 @@ bool KeyButton::Key(QKeyEvent& key, bool down) {
         return true;
     }
     const int16_t shift = ShiftState(key.modifiers());
-    Call(down ? handlers_.keyDown : handlers_.keyUp, code, shift);
+    Deliver(down ? handlers_.keyDown : handlers_.keyUp, code, shift);
     return true;
 }
 
@@ -117,7 +105,7 @@ void KeyButton::focusOutEvent(QFocusEvent* event) {
         return;
     }
     QMetaObject::invokeMethod(
-        this, [this] { Call(handlers_.lostFocus); }, Qt::QueuedConnection);
+        this, [this] { Deliver(handlers_.lostFocus); }, Qt::QueuedConnection);
 }
 
 }  // namespace kelvo::qt

@@ -3,21 +3,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "backend/Deliver.h"
 #include "backend/QtColours.h"
 
 namespace kelvo::qt {
-
-namespace {
-
-// A handler may end the keypad and its surface: it runs on a copy.
-void Notify(const std::function<void()>& handler) {
-    const auto copy = handler;
-    if (copy) {
-        copy();
-    }
-}
-
-}  // namespace
 
 QtSurface::QtSurface(QWidget& window, const SurfaceDesign& design, TwipsPerPixel twips)
     : window_(&window),
@@ -111,19 +100,19 @@ void QtSurface::Paint(QPainter& painter) const {
 }
 
 void QtSurface::Shown() const {
-    Notify(handlers_.show);
+    Deliver(handlers_.show);
 }
 
 void QtSurface::Hidden() const {
-    Notify(handlers_.hide);
+    Deliver(handlers_.hide);
 }
 
 void QtSurface::Resized() const {
-    Notify(handlers_.resize);
+    Deliver(handlers_.resize);
 }
 
 void QtSurface::Clicked() const {
-    Notify(handlers_.click);
+    Deliver(handlers_.click);
 }
 
 }  // namespace kelvo::qt

@@ -1,18 +1,15 @@
 #include "backend/QtTimer.h"
 
+#include "backend/Deliver.h"
+
 namespace kelvo::qt {
 
 QtTimer::QtTimer(QObject& window, const ChildDesign& design)
     : timer_(new QTimer(&window)), enabled_(design.enabled), interval_(design.timerInterval) {
     timer_->setObjectName(QString::fromStdString(design.name));
     timer_->setTimerType(Qt::PreciseTimer);
-    // The tick may end the keypad and this timer with it; the handler lives until it returns.
-    QObject::connect(timer_, &QTimer::timeout, timer_, [tick = tick_] {
-        const auto copy = *tick;
-        if (copy) {
-            copy();
-        }
-    });
+    // The tick may end the keypad and this timer with it.
+    QObject::connect(timer_, &QTimer::timeout, timer_, [tick = tick_] { Deliver(*tick); });
     Restart();
 }
 
