@@ -2,6 +2,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <memory>
 
 #include "QtPrueffeld.h"
 #include "common/Layout.h"
@@ -77,11 +78,11 @@ TEST_F(Flaeche, RahmenZeichnetAufDieFlaecheUndEineGroessenaenderungRaeumtAuf) {
 TEST_F(Flaeche, EinFingerTipptWieDieMaus) {
     Erzeuge();
     Oeffne(Variant(int32_t{0}), Variant(int16_t{0}), Variant(0), Variant(999));
-    QPointingDevice* bildschirm = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> bildschirm(QTest::createTouchDevice());
     const QPoint taste = Knopf("Taste4").geometry().center();
 
-    QTest::touchEvent(maske, bildschirm).press(0, taste);
-    QTest::touchEvent(maske, bildschirm).release(0, taste);
+    QTest::touchEvent(maske, bildschirm.get()).press(0, taste);
+    QTest::touchEvent(maske, bildschirm.get()).release(0, taste);
 
     EXPECT_TRUE(Warte([&] { return Anzeige() == "4"; }));
 }
