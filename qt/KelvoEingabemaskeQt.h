@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Dispatch.h"
+#include "platform/Export.h"
 #include "platform/Services.h"
 #include "platform/Variant.h"
 
@@ -22,7 +23,7 @@ class QtBackend;
 //
 // Slots connected to the signals may do anything with the keypad, deleteLater() included: the
 // keypad finishes the operation that raised the signal first.
-class KelvoEingabemaskeQt : public QWidget {
+class KELVO_EXPORT KelvoEingabemaskeQt : public QWidget {
     Q_OBJECT
 
   public:

@@ -26,16 +26,13 @@ QtLabel::QtLabel(QWidget& window, const ChildDesign& design, TwipsPerPixel twips
                                  : ToColour(widget()->palette().windowText().color())),
       back_(design.backColour) {
     FittingLabel& l = *widget();
-    // The keypad's texts are values and limit marks such as "< min", never markup.
-    l.setTextFormat(Qt::PlainText);
     l.setAlignment(Across(design.alignment) | Qt::AlignVCenter);
     l.setAutoFillBackground(true);
     if (design.border) {
         l.setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
-
-    Paint(QPalette::WindowText, fore_);
-    Paint(QPalette::Window, back_);
+    Colourise(QPalette::WindowText, fore_);
+    Colourise(QPalette::Window, back_);
     l.setText(CaptionText(design.caption, design.font));
 }
 
@@ -49,18 +46,18 @@ void QtLabel::SetCaption(const std::string& caption) {
 void QtLabel::SetForeColor(Colour colour) {
     if (colour != fore_) {
         fore_ = colour;
-        Paint(QPalette::WindowText, colour);
+        Colourise(QPalette::WindowText, colour);
     }
 }
 
 void QtLabel::SetBackColor(Colour colour) {
     if (colour != back_) {
         back_ = colour;
-        Paint(QPalette::Window, colour);
+        Colourise(QPalette::Window, colour);
     }
 }
 
-void QtLabel::Paint(QPalette::ColorRole role, Colour colour) {
+void QtLabel::Colourise(QPalette::ColorRole role, Colour colour) {
     if (!widget()) {
         return;
     }

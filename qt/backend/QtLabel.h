@@ -16,7 +16,7 @@ class QtLabel : public QtControl<Label, FittingLabel> {
     void SetBackColor(Colour colour) override;
 
   private:
-    void Paint(QPalette::ColorRole role, Colour colour);
+    void Colourise(QPalette::ColorRole role, Colour colour);
 
     Colour fore_;
     Colour back_;

@@ -37,7 +37,7 @@ void QtSurface::Resize(QSize size) {
         return;
     }
     size_ = size;
-    // A layout asks the size hint; the window tells it that the keypad has a new size.
+    // Layouts place the keypad by its size hint, which follows the size the keypad gives itself.
     window_->updateGeometry();
     if (window_->size() != size) {
         window_->resize(size);

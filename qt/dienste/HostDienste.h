@@ -5,6 +5,7 @@
 #include "dienste/ProtokollFehlerDienst.h"
 #include "dienste/TabellenParameterDienst.h"
 #include "dienste/VerzeichnisPfadDienst.h"
+#include "platform/Export.h"
 
 namespace kelvo {
 
@@ -17,6 +18,6 @@ struct DienstEinstellungen {
 
 // Registers the ready path, parameter and error services for every user-interface thread;
 // replaces what was registered before.
-void RegistriereDienste(DienstEinstellungen einstellungen);
+KELVO_EXPORT void RegistriereDienste(DienstEinstellungen einstellungen);
 
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Dispatch.h"
+#include "platform/Export.h"
 
 namespace kelvo {
 
@@ -12,7 +13,7 @@ using Protokoll = std::function<void(const std::string& zeile)>;
 
 // An error service that writes every report, with its text, as one line to a log: standard error
 // unless the host gives its own. Answers "ErrMessage" with five arguments and "CloseMe".
-class ProtokollFehlerDienst : public Dispatch {
+class KELVO_EXPORT ProtokollFehlerDienst : public Dispatch {
   public:
     explicit ProtokollFehlerDienst(Protokoll protokoll = {});
 

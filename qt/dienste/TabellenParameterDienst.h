@@ -5,11 +5,12 @@
 #include <string>
 
 #include "common/Dienste.h"
+#include "platform/Export.h"
 
 namespace kelvo {
 
 // The host parameters from a table: a map the host fills, or a file of "name=value" lines.
-class TabellenParameterDienst : public ParameterDienst {
+class KELVO_EXPORT TabellenParameterDienst : public ParameterDienst {
   public:
     using Tabelle = std::map<std::string, Variant>;
 

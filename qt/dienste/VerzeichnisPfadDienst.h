@@ -4,13 +4,14 @@
 #include <string>
 
 #include "common/Dienste.h"
+#include "platform/Export.h"
 
 namespace kelvo {
 
 // Resolves the keypad's picture names under one directory of the host's. The names come with
 // Windows separators ("Standard\OK_1024.gif"). A name that is absolute or climbs out of the
 // directory is refused: the keypad never reads a file the host did not put under it.
-class VerzeichnisPfadDienst : public PfadDienst {
+class KELVO_EXPORT VerzeichnisPfadDienst : public PfadDienst {
   public:
     explicit VerzeichnisPfadDienst(std::filesystem::path basis);
 
