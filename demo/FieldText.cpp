@@ -1,0 +1,71 @@
+#include "FieldText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/Conversions.h"
+#include "platform/Failure.h"
+
+namespace kelvo::demo {
+
+std::string NumberWithDecimals(double x, int decimals, std::string_view separator) {
+    char buffer[400];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals).ptr;
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator);
+    }
+    return text;
+}
+
+std::string ValueText(WertFeld& field, std::string_view separator) {
+    try {
+        const Variant value = field.Get("Value");
+        if (!value.IsNumeric()) {
+            return "";
+        }
+        const Variant decPoint = field.Get("DecPoint");
+        const int decimals = decPoint.IsEmpty() ? 0 : ToI2(decPoint, separator);
+        double x = ToDouble(value, separator);
+        if (value.Type() == VarType::I2 || value.Type() == VarType::I4) {
+            x /= std::pow(10.0, decimals);
+        }
+        return NumberWithDecimals(x, std::max(decimals, 0), separator);
+    } catch (const Failure&) {
+        return "";
+    }
+}
+
+std::string TypeText(WertFeld& field) {
+    switch (field.Get("Value").Type()) {
+        case VarType::I2:
+            return "16-bit integer";
+        case VarType::I4:
+            return "32-bit integer";
+        case VarType::R4:
+            return "single";
+        case VarType::R8:
+            return "double";
+        case VarType::UI1:
+            return "byte";
+        case VarType::Currency:
+            return "currency";
+        case VarType::Decimal:
+            return "decimal";
+        default:
+            return "no number";
+    }
+}
+
+Colour ColourOf(WertFeld& field, const char* member, Colour fallback) {
+    try {
+        const Variant value = field.Get(member);
+        return value.IsNumeric() ? ToI4(value, ".") : fallback;
+    } catch (const Failure&) {
+        return fallback;
+    }
+}
+
+}  // namespace kelvo::demo

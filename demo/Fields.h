@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Farben.h"
+#include "control/WertFeld.h"
+#include "platform/Variant.h"
+
+namespace kelvo::demo {
+
+// The host's own colours of a field before the keypad has touched it.
+inline constexpr Colour kFieldBack = farbe::kWeiss;
+inline constexpr Colour kFieldText = farbe::kSchwarz;
+inline constexpr Colour kFieldInactive = 0xE0E0E0;  // the background shown as BackColorDisabled
+
+// One value field of the machine screen as the host defines it.
+struct FieldSpec {
+    std::string group;
+    std::string label;
+    std::string unit;
+    std::string typeName;  // a plain host field, or "KTRVARIN" that shows BackColorDisabled
+    Variant value;         // in the field's own type; integers carry the decimals as a scale
+    int16_t decimals;
+    double min;
+    double max;
+};
+
+// The fields of the demo machine, in screen order.
+const std::vector<FieldSpec>& MachineFields();
+
+// The host field for a spec with its starting value, limits and colours.
+std::shared_ptr<WertFeld> MakeField(const FieldSpec& spec);
+
+// Fields of type "KTRVAROUT" or "KTRVARIN" show their background through BackColorDisabled.
+bool ShowsDisabledColour(const std::string& typeName);
+
+}  // namespace kelvo::demo

@@ -1,0 +1,238 @@
+#include "Tour.h"
+
+// A touch goes through the window system, which finds the key under the finger: a key hidden
+// behind another widget or disabled gets nothing, as on the panel.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "FieldText.h"
+#include "OperatorScreen.h"
+#include "Options.h"
+#include "TourSteps.h"
+#include "platform/Conversions.h"
+
+namespace kelvo::demo {
+
+namespace {
+
+// Each line goes to the console and into the transcript file.
+class Transcript {
+  public:
+    explicit Transcript(const std::filesystem::path& file) : file_(file) {}
+    bool writable() const { return file_.good(); }
+    void operator()(const std::string& line) {
+        std::cout << line << std::endl;
+        file_ << line << '\n';
+    }
+
+  private:
+    std::ofstream file_;
+};
+
+// Picture failures would stop the session in a modal box; they go into the transcript instead.
+class TranscriptMessages : public MessageBox {
+  public:
+    explicit TranscriptMessages(Transcript& say) : say_(say) {}
+    void Show(const std::string& text) override {
+        ++count;
+        say_("  message box: " + text);
+    }
+    int count = 0;
+
+  private:
+    Transcript& say_;
+};
+
+std::string Quoted(const QString& text) {
+    return "\"" + text.toStdString() + "\"";
+}
+
+class Tour {
+  public:
+    Tour(OperatorScreen& screen, std::filesystem::path dir, Transcript& say)
+        : screen_(screen), dir_(std::move(dir)), say_(say) {
+        QObject::connect(&screen_, &OperatorScreen::keypadEvent,
+                         [this](const QString& event, const QString&) {
+                             events_.push_back(event.toStdString());
+                             say_("  event " + event.toStdString());
+                         });
+    }
+
+    bool shoot(const std::string& name) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d-", shots_++);
+        const auto file = dir_ / (number + name + ".png");
+        if (!screen_.grab().save(QString::fromStdString(file.string()), "PNG")) {
+            say_("  screenshot " + file.string() + " could not be written");
+            return false;
+        }
+        say_("  screenshot " + file.filename().string());
+        return true;
+    }
+
+    bool run(const TourStep& step, int index) {
+        FieldTile* tile = screen_.tile(step.field);
+        if (!tile) {
+            say_("step " + std::to_string(index) + ": no field \"" + step.field + "\"");
+            return false;
+        }
+        const std::string unit = " " + tile->spec().unit;
+        say_("step " + std::to_string(index) + ": " + step.field + ", " + TypeText(*tile->field()) +
+             ", value " + shown(*tile) + unit);
+        bool ok = true;
+        if (step.lockFirst && !screen_.lockSwitch().isChecked()) {
+            QTest::mouseClick(&screen_.lockSwitch(), Qt::LeftButton);
+            say_("  switch \"Entry locked\" " +
+                 std::string(screen_.lockSwitch().isChecked() ? "on" : "still off"));
+        }
+        events_.clear();
+        QTest::mouseClick(tile, Qt::LeftButton);
+        if (!screen_.openKeypad()) {
+            say_("  touch: no keypad opened");
+            return false;
+        }
+        say_("  touch: keypad open, display " + display());
+        for (const Stage& stage : step.stages) {
+            for (const std::string& key : stage.keys) {
+                ok = (key == "blink" ? watchBlink() : press(key)) && ok;
+            }
+            ok = shoot(stage.shot) && ok;
+        }
+        if (screen_.openKeypad()) {
+            say_("  the entry is still open: ESC to end it");
+            press("esc");
+            ok = false;
+        }
+        return check(step, *tile) && ok;
+    }
+
+  private:
+    std::string shown(FieldTile& tile) const {
+        return ValueText(*tile.field(), screen_.separator());
+    }
+
+    std::string display() const {
+        const auto* keypad = screen_.openKeypad();
+        const auto* ausgabe = keypad ? keypad->findChild<QLabel*>("Ausgabe") : nullptr;
+        if (!ausgabe) {
+            return "(none)";
+        }
+        std::string text = Quoted(ausgabe->text());
+        const auto* warnung = keypad->findChild<QLabel*>("Warnung");
+        if (warnung && !warnung->isHidden()) {
+            text += ", warning " + Quoted(warnung->text());
+        }
+        return text;
+    }
+
+    bool press(const std::string& key) {
+        auto* keypad = screen_.openKeypad();
+        if (!keypad) {
+            say_("  press " + key + ": no keypad open");
+            return false;
+        }
+        auto* button = keypad->findChild<QPushButton*>(QString::fromStdString(KeyName(key)));
+        if (!button) {
+            say_("  press " + key + ": the keypad has no such key");
+            return false;
+        }
+        const bool enabled = button->isEnabled();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!enabled) {
+            say_("  press " + key + ": key disabled, display stays " + display());
+        } else if (screen_.openKeypad()) {
+            say_("  press " + key + ": display " + display());
+        } else {
+            say_("  press " + key + ": keypad closed");
+        }
+        return true;
+    }
+
+    // The locked keypad blinks its warning picture with its one-second timer: off, then on again.
+    bool watchBlink() {
+        auto* keypad = screen_.openKeypad();
+        auto* picture = keypad ? keypad->findChild<QLabel*>("Eingabe") : nullptr;
+        if (!picture) {
+            say_("  blink: no warning picture");
+            return false;
+        }
+        const bool shown = !picture->isHidden();
+        const bool changed = QTest::qWaitFor([&] { return picture->isHidden() == shown; }, 10000);
+        const bool back =
+            changed && QTest::qWaitFor([&] { return picture->isHidden() != shown; }, 10000);
+        say_(back ? "  warning picture blinks" : "  warning picture does not blink");
+        return back;
+    }
+
+    bool check(const TourStep& step, FieldTile& tile) {
+        bool ok = true;
+        if (events_ != step.events) {
+            std::string expected;
+            for (const auto& e : step.events) {
+                expected += " " + e;
+            }
+            say_("  MISMATCH: events expected:" + expected);
+            ok = false;
+        }
+        const Variant value = tile.field()->Get("Value");
+        const Variant expected = step.committed.value_or(tile.spec().value);
+        const std::string what = step.committed ? "committed " : "not committed, stays ";
+        say_("  " + what + shown(tile) + " " + tile.spec().unit + " (Value " + ToText(value, ".") +
+             ", " + TypeText(*tile.field()) + ")");
+        if (!(value == expected)) {
+            say_("  MISMATCH: Value expected " + ToText(expected, "."));
+            ok = false;
+        }
+        return ok;
+    }
+
+    OperatorScreen& screen_;
+    std::filesystem::path dir_;
+    Transcript& say_;
+    std::vector<std::string> events_;
+    int shots_ = 0;
+};
+
+}  // namespace
+
+int RunTour(const std::filesystem::path& dir, int width, HostParameters& parameters,
+            ErrorReports& reports, const std::filesystem::path& assets) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    Transcript say(dir / "transcript.txt");
+    if (error || !say.writable()) {
+        std::cerr << "kelvo-demo: cannot write into " << dir << '\n';
+        return 2;
+    }
+    QObject::connect(&reports, &ErrorReports::reported,
+                     [&say](const QString& line) { say("  error report: " + line.toStdString()); });
+    auto messages = std::make_shared<TranscriptMessages>(say);
+    say("kelvo-demo tour at " + std::to_string(width) + " x " + std::to_string(HeightFor(width)) +
+        ", pictures from " + assets.string() + ", screenshots into " + dir.string());
+    OperatorScreen screen(width, parameters, reports, messages);
+    screen.show();
+    if (!QTest::qWaitForWindowExposed(&screen)) {
+        say("the screen was never shown");
+        return 1;
+    }
+    Tour tour(screen, dir, say);
+    bool ok = tour.shoot("screen");
+    int index = 0;
+    for (const TourStep& step : TourSteps()) {
+        ok = tour.run(step, ++index) && ok;
+    }
+    if (messages->count > 0 || reports.count() > 0) {
+        say(std::to_string(messages->count) + " message box(es) and " +
+            std::to_string(reports.count()) + " error report(s) on the way");
+        ok = false;
+    }
+    say(ok ? "tour passed: every value as expected" : "tour FAILED");
+    return ok ? 0 : 1;
+}
+
+}  // namespace kelvo::demo

@@ -1,0 +1,72 @@
+#include <QApplication>
+#include <iostream>
+
+#include "Assets.h"
+#include "ErrorReports.h"
+#include "HostParameters.h"
+#include "OperatorScreen.h"
+#include "Options.h"
+#include "Tour.h"
+#include "dienste/HostDienste.h"
+#include "platform/Failure.h"
+
+using namespace kelvo;
+using namespace kelvo::demo;
+
+namespace {
+
+int Refuse(const std::string& message) {
+    std::cerr << "kelvo-demo: " << message << "\n\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The tour needs no display; a platform chosen by the caller stays.
+    if (AsksForTour(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+
+    Options options;
+    try {
+        options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const UsageError& e) {
+        return Refuse(e.what());
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+
+    HostParameters::Table table;
+    try {
+        for (const auto& file : options.paramFiles) {
+            for (auto& [name, value] : TabellenParameterDienst::LiesDatei(file)) {
+                table.insert_or_assign(name, value);
+            }
+        }
+    } catch (const Failure& e) {
+        return Refuse(e.Description());
+    }
+    for (const auto& [name, value] : options.params) {
+        table.insert_or_assign(name, Variant(value));
+    }
+    table.insert_or_assign("parameter<.aufloesung>", Variant(std::to_string(options.width)));
+    HostParameters parameters(std::move(table));
+
+    ErrorReports reports;
+    const auto assets =
+        FindAssets(options.assets, QCoreApplication::applicationDirPath().toStdString());
+    RegistriereDienste({.bilder = assets, .parameter = {}, .protokoll = reports.sink()});
+    // Replaces the table service just registered: the lock switch changes parameters live.
+    parameters.Register();
+
+    if (options.tourDir) {
+        return RunTour(*options.tourDir, options.width, parameters, reports, assets);
+    }
+    OperatorScreen screen(options.width, parameters, reports);
+    screen.show();
+    return app.exec();
+}
