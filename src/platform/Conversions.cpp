@@ -394,6 +394,30 @@ std::string GeneralText(T x, int precision, std::string_view separator) {
     return WithSeparator(std::move(text), separator);
 }
 
+// Reads an optional sign, digits and an optional point with digits from s at i, into plain with
+// "." as its point; returns the number of digits read.
+size_t ScanMantissa(std::string_view s, std::string_view point, size_t& i, std::string& plain) {
+    auto isDigit = [&] { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') {
+            plain.push_back('-');
+        }
+        ++i;
+    }
+    size_t digits = 0;
+    for (; isDigit(); ++digits) {
+        plain.push_back(s[i++]);
+    }
+    if (!point.empty() && s.substr(i, point.size()) == point) {
+        i += point.size();
+        plain.push_back('.');
+        for (; isDigit(); ++digits) {
+            plain.push_back(s[i++]);
+        }
+    }
+    return digits;
+}
+
 }  // namespace
 
 std::string NumberText(double x, std::string_view separator) {
@@ -408,26 +432,7 @@ double ParseNumber(std::string_view text, std::string_view separator) {
     const std::string_view s = Trim(text);
     std::string plain;
     size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') {
-            plain.push_back('-');
-        }
-        ++i;
-    }
-    size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        plain.push_back(s[i++]);
-        ++digits;
-    }
-    if (!separator.empty() && s.substr(i, separator.size()) == separator) {
-        i += separator.size();
-        plain.push_back('.');
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            plain.push_back(s[i++]);
-            ++digits;
-        }
-    }
-    if (digits == 0) {
+    if (ScanMantissa(s, separator, i, plain) == 0) {
         Fail(failure::kTypeMismatch);
     }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
@@ -489,26 +494,7 @@ double LeadingNumber(std::string_view text) {
     }
     std::string plain;
     size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') {
-            plain.push_back('-');
-        }
-        ++i;
-    }
-    size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        plain.push_back(s[i++]);
-        ++digits;
-    }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        plain.push_back('.');
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            plain.push_back(s[i++]);
-            ++digits;
-        }
-    }
-    if (digits == 0) {
+    if (ScanMantissa(s, ".", i, plain) == 0) {
         return 0;
     }
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
