@@ -53,7 +53,7 @@ QWidget* OperatorScreen::makeFieldColumns() {
         c->setSpacing(scale_.px(12));
         columns->addLayout(c, 1);
     }
-    // Groups fill the left column first, then the right one, in the order the fields come.
+    // The first two groups stand in the left column, the others in the right one.
     std::map<std::string, Panel*> panels;
     int groupIndex = 0;
     for (const FieldSpec& spec : MachineFields()) {
@@ -120,10 +120,8 @@ KelvoEingabemaskeQt& OperatorScreen::keypadFor(const FieldTile& tile) {
         ShowsDisabledColour(tile.spec().typeName) ? disabledColourKeypad_ : plainKeypad_;
     if (!keypad) {
         keypad = new KelvoEingabemaskeQt(this, messages_);
-        connect(keypad, &KelvoEingabemaskeQt::eingabeAenderung, this, [this] {
-            emit keypadEvent(QStringLiteral("EingabeAenderung"),
-                             active_ ? QString::fromStdString(active_->spec().label) : QString());
-        });
+        connect(keypad, &KelvoEingabemaskeQt::eingabeAenderung, this,
+                [this] { emit keypadEvent(QStringLiteral("EingabeAenderung")); });
         connect(keypad, &KelvoEingabemaskeQt::eingabeFertig, this, &OperatorScreen::finished);
     }
     return *keypad;
@@ -155,7 +153,7 @@ void OperatorScreen::finished() {
     active_ = nullptr;
     keypad_ = nullptr;
     tile->setSelected(false);
-    emit keypadEvent(QStringLiteral("EingabeFertig"), QString::fromStdString(tile->spec().label));
+    emit keypadEvent(QStringLiteral("EingabeFertig"));
 }
 
 // Beside the field: right of it where there is room, left of it otherwise, level with it as far

@@ -33,8 +33,8 @@ class OperatorScreen : public QWidget {
     KelvoEingabemaskeQt* openKeypad() const { return active_ ? keypad_ : nullptr; }
 
   signals:
-    // "EingabeAenderung" or "EingabeFertig", as the keypad raised it, with the field's label.
-    void keypadEvent(const QString& event, const QString& field);
+    // "EingabeAenderung" or "EingabeFertig", as the keypad raised it.
+    void keypadEvent(const QString& event);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -56,11 +56,10 @@ class Tour {
   public:
     Tour(OperatorScreen& screen, std::filesystem::path dir, Transcript& say)
         : screen_(screen), dir_(std::move(dir)), say_(say) {
-        QObject::connect(&screen_, &OperatorScreen::keypadEvent,
-                         [this](const QString& event, const QString&) {
-                             events_.push_back(event.toStdString());
-                             say_("  event " + event.toStdString());
-                         });
+        QObject::connect(&screen_, &OperatorScreen::keypadEvent, [this](const QString& event) {
+            events_.push_back(event.toStdString());
+            say_("  event " + event.toStdString());
+        });
     }
 
     bool shoot(const std::string& name) {
@@ -181,10 +180,12 @@ class Tour {
         }
         const Variant value = tile.field()->Get("Value");
         const Variant expected = step.committed.value_or(tile.spec().value);
-        const std::string what = step.committed ? "committed " : "not committed, stays ";
-        say_("  " + what + shown(tile) + " " + tile.spec().unit + " (Value " + ToText(value, ".") +
-             ", " + TypeText(*tile.field()) + ")");
-        if (!(value == expected)) {
+        std::string line = "  field shows " + shown(tile) + " " + tile.spec().unit + " (Value " +
+                           ToText(value, ".") + ", " + TypeText(*tile.field()) + ")";
+        if (value == expected) {
+            say_(line + (step.committed ? ": committed as expected" : ": kept as expected"));
+        } else {
+            say_(line);
             say_("  MISMATCH: Value expected " + ToText(expected, "."));
             ok = false;
         }
