@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+#include <string>
+
+#include "KelvoEingabemaskeQt.h"
+#include "control/WertFeld.h"
+
+namespace kelvo::bench {
+
+// A QApplication on the offscreen platform unless the caller chose another, with the Qt front
+// end's own host services: pictures from the project's assets, the screen width as the
+// "parameter<.aufloesung>", error reports counted.
+class QtSession {
+  public:
+    QtSession(int& argc, char** argv, int screenWidth);
+
+    int ErrorReports() const { return *reports_; }
+    const std::string& LastErrorReport() const { return *last_; }
+
+  private:
+    std::shared_ptr<int> reports_ = std::make_shared<int>(0);
+    std::shared_ptr<std::string> last_ = std::make_shared<std::string>();
+    std::unique_ptr<QApplication> app_;
+};
+
+// A message box that closes at once: a benchmark must never wait for an operator.
+class QuietMessages : public MessageBox {
+  public:
+    void Show(const std::string&) override {}
+};
+
+// Binds a field of type "KTRVAROUT" with these members and starts the keypad.
+std::shared_ptr<WertFeld> Open(KelvoEingabemaskeQt& keypad, Variant value, Variant decPoint,
+                               Variant min, Variant max);
+
+// A child of the keypad by its object name ("Taste7", "Plus1", "Ausgabe"); throws when missing.
+QPushButton& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name);
+QLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name);
+
+}  // namespace kelvo::bench
