@@ -3,17 +3,16 @@
 #include <cstdint>
 
 #include "platform/Backend.h"
-#include "platform/Export.h"
 #include "platform/Widgets.h"
 
 namespace kelvo {
 
 // Decides the screen width to lay out for and the scale factors, into the module state.
-KELVO_EXPORT void HoleAufloesung(int16_t DesignBreite, Backend& plattform);
+void HoleAufloesung(int16_t DesignBreite, Backend& plattform);
 
 // Scales a child's geometry (and font, when asked) from the design to the screen width, snapped
 // to whole screen pixels.
-KELVO_EXPORT void PosObjekt(Control& Objekt, int16_t SchriftAnpassen, int16_t MinSchrift,
-                            int16_t DesignBreite, int16_t DesignTwipX, int16_t DesignTwipY);
+void PosObjekt(Control& Objekt, int16_t SchriftAnpassen, int16_t MinSchrift, int16_t DesignBreite,
+               int16_t DesignTwipX, int16_t DesignTwipY);
 
 }  // namespace kelvo

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/Export.h"
 #include "platform/Widgets.h"
 
 namespace kelvo {
 
 // Loads a picture named relative to the host's directories. When that fails the operator is told
 // in a message box and no picture is returned; nothing is reported to the error service.
-KELVO_EXPORT PictureHandle LadeBild(const std::string& Datei, Backend& plattform);
+PictureHandle LadeBild(const std::string& Datei, Backend& plattform);
 
 }  // namespace kelvo

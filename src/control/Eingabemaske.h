@@ -20,30 +20,30 @@ namespace kelvo {
 //
 // Instances live in a shared_ptr: a host may drop its last reference, bind another field or
 // restart the keypad from inside an event; the keypad then finishes the running operation first,
-// as if the host had acted right after it.
-class KELVO_EXPORT Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
+// as if the host had acted right after it. Of its members only those a host calls are exported.
+class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     struct Schluessel {};
 
   public:
     // Creates the control on its back end; creation lays out and loads the keypad.
-    static std::shared_ptr<Eingabemaske> Create(std::shared_ptr<Backend> backend);
+    KELVO_EXPORT static std::shared_ptr<Eingabemaske> Create(std::shared_ptr<Backend> backend);
 
     Eingabemaske(Schluessel, std::shared_ptr<Backend> backend);
-    ~Eingabemaske();
+    KELVO_EXPORT ~Eingabemaske();
     Eingabemaske(const Eingabemaske&) = delete;
     Eingabemaske& operator=(const Eingabemaske&) = delete;
 
     // The automation interface.
-    std::string KommaZeichen();
-    void Rahmen(Variant& X1, Variant& Y1, Variant& X2, int16_t& Y2);
-    void SetVariable(std::shared_ptr<Dispatch> objekt);
-    std::shared_ptr<Dispatch> Variable();
-    void SetStart(bool wert);
-    bool Start();
+    KELVO_EXPORT std::string KommaZeichen();
+    KELVO_EXPORT void Rahmen(Variant& X1, Variant& Y1, Variant& X2, int16_t& Y2);
+    KELVO_EXPORT void SetVariable(std::shared_ptr<Dispatch> objekt);
+    KELVO_EXPORT std::shared_ptr<Dispatch> Variable();
+    KELVO_EXPORT void SetStart(bool wert);
+    KELVO_EXPORT bool Start();
 
     // Events: the entry is over (OK or ESC); a changed value was committed.
-    void OnEingabeFertig(std::function<void()> handler);
-    void OnEingabeAenderung(std::function<void()> handler);
+    KELVO_EXPORT void OnEingabeFertig(std::function<void()> handler);
+    KELVO_EXPORT void OnEingabeAenderung(std::function<void()> handler);
 
     // The instance state, for hosts that show or check it.
     const Zustand& State() const { return z; }
