@@ -59,7 +59,7 @@ class Paths : public PfadDienst {
         if (mode == PathMode::ThrowsOther) {
             ThrowAs(ThrowKind::StdException, failure::kInvalidCall);
         }
-        return FullPath(datei);
+        return datei;
     }
 };
 
@@ -95,16 +95,6 @@ std::shared_ptr<Dienst> Make(bool cannot) {
 }
 
 }  // namespace
-
-std::string FullPath(const std::string& name) {
-    std::string path = "/hmi/" + name;
-    for (char& c : path) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return path;
-}
 
 void RegisterServices() {
     RegistriereParameterDienst([]() -> std::shared_ptr<ParameterDienst> {

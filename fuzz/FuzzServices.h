@@ -16,9 +16,6 @@ struct ServiceSettings {
     std::map<std::string, Value> parameters;
 };
 
-// The path the path service makes of a picture name: "/hmi/" and the name with "/" for "\".
-std::string FullPath(const std::string& name);
-
 // Registers the harness's services with the library, once per process. They act on the settings
 // and tell the ears given here, which the running input sets (null between inputs).
 void RegisterServices();

@@ -46,9 +46,9 @@ T Bits(uint64_t raw) {
 
 std::string_view Layout(Op op) {
     static constexpr std::array<std::string_view, static_cast<size_t>(Op::Count)> kLayouts = {
-        "b",  "ff", "btv", "b", "bt", "btvvvv", "bv",   "bb",  "bbbb", "bb", "b",
-        "b",  "b",  "",    "",  "",   "ff",     "vvvu", "",    "b",    "b",  "b",
-        "bb", "bb", "b",   "u", "",   "",       "bb",   "bbb", ""};
+        "b",  "ff", "btv", "b", "bt", "btvvvv", "bv",   "bb",  "bbbb", "bb",      "b",
+        "b",  "b",  "",    "",  "",   "ff",     "vvvu", "",    "b",    "b",       "b",
+        "bb", "bb", "b",   "u", "",   "",       "bb",   "bbb", "",     "bbbvvvvt"};
     return kLayouts.at(static_cast<size_t>(op));
 }
 

@@ -46,15 +46,17 @@ enum class Op : uint8_t {
     Services,  // byte service (even error, odd parameter), byte ServiceMode
     Hook,      // byte Trigger, byte Action, byte slot
     HealAll,
+    // byte call (see Session), byte Aufrufart, byte argument count, four values, text name
+    Automation,
     Count
 };
 
 // The ops by name, as a trace prints them: the script command where there is one.
 inline constexpr std::array<std::string_view, static_cast<size_t>(Op::Count)> kOpNames = {
-    "locale", "twips",  "param", "path",      "missing", "field", "set",     "fail field",
-    "fail",   "create", "use",   "bind",      "start",   "show",  "hide",    "click",
-    "resize", "rahmen", "komma", "down",      "up",      "press", "keydown", "keyup",
-    "focus",  "wait",   "tick",  "terminate", "service", "hook",  "heal all"};
+    "locale", "twips",  "param", "path",      "missing", "field", "set",      "fail field",
+    "fail",   "create", "use",   "bind",      "start",   "show",  "hide",     "click",
+    "resize", "rahmen", "komma", "down",      "up",      "press", "keydown",  "keyup",
+    "focus",  "wait",   "tick",  "terminate", "service", "hook",  "heal all", "automation"};
 
 enum class ValueKind : uint8_t {
     Empty,

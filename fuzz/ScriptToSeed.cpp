@@ -19,6 +19,7 @@
 //   field library ...                   the field is the library's WertFeld
 //   service error|parameter MODE        MODE one of kServiceModeNames
 //   hook TRIGGER ACTION [a|b]           the host acts once when TRIGGER comes
+//   automation CALL ART NAME [VALUE...] a call of the automation object (see Session::Automate)
 namespace kelvo::fuzz {
 
 namespace {
@@ -187,6 +188,20 @@ Step LineStep(const Tokens& t) {
         return {Op::Hook, {Index(kTriggerNames, t.at(1)), Index(kActionNames, t.at(2)), Slot(t, 3)},
                 {},       0,
                 {},       {}};
+    }
+    if (c == "automation") {
+        Step s{Op::Automation,
+               {static_cast<uint8_t>(number(1)), static_cast<uint8_t>(number(2)), 0},
+               {},
+               0,
+               t.at(3),
+               {}};
+        for (size_t i = 4; i < t.size() && s.values.size() < 4; ++i) {
+            s.values.push_back(ScriptValue(t[i]));
+        }
+        s.bytes[2] = static_cast<uint8_t>(s.values.size());
+        s.values.resize(4);
+        return s;
     }
     throw sim::ScriptError("no step for " + c);
 }

@@ -7,6 +7,7 @@
 #include "Trace.h"
 #include "common/Farben.h"
 #include "common/MGlobal.h"
+#include "control/Automation.h"
 #include "control/WertFeld.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
@@ -146,7 +147,8 @@ void Session::ApplyHostOp(const Step& step) {
             } else if (mode == 1) {
                 platform_.FailAllPictures(Failure(failure::kFileNotFound, "fuzz"));
             } else {
-                platform_.FailPicture(FullPath(step.text), Failure(failure::kFileNotFound, "fuzz"));
+                // The harness's path service gives each name back as its own path.
+                platform_.FailPicture(step.text, Failure(failure::kFileNotFound, "fuzz"));
             }
             break;
         }
@@ -201,6 +203,9 @@ void Session::ApplyHostOp(const Step& step) {
         }
         case Op::HealAll:
             HealAll();
+            break;
+        case Op::Automation:
+            Automate(step);
             break;
         default:
             break;
@@ -410,6 +415,38 @@ void Session::Create(const Step& step) {
     slotInstance_[slot] = instances_.size() - 1;
     slots_[slot] = std::move(control);
     current_ = slot;
+}
+
+// The host calls the keypad through its automation object, by id or by name, with any form and
+// any arguments. A call that makes no sense fails with a Failure, as the interface promises.
+void Session::Automate(const Step& step) {
+    if (!Current()) {
+        return;
+    }
+    static constexpr std::array<int32_t, 7> kIds = {
+        dispid::kStart,  dispid::kVariable,      dispid::kKommaZeichen,
+        dispid::kRahmen, dispid::kEingabeFertig, 0,
+        INT32_MIN};
+    EingabemaskeAutomation objekt(Current());
+    std::vector<Variant> args;
+    for (size_t i = 0; i < step.Byte(2) % (step.values.size() + 1); ++i) {
+        args.push_back(step.values[i].variant);
+    }
+    const auto art = static_cast<Aufrufart>(step.Byte(1) % 4);
+    const size_t call = step.Byte(0) % (kIds.size() + 3);
+    try {
+        if (call < kIds.size()) {
+            objekt.Invoke(kIds[call], art, args);
+        } else if (call == kIds.size()) {
+            objekt.Get(step.text);
+        } else if (call == kIds.size() + 1) {
+            objekt.Put(step.text, args.empty() ? Variant() : args[0]);
+        } else {
+            objekt.Call(step.text, args);
+        }
+    } catch (const Failure&) {
+        // Refused clearly; nothing else may come out.
+    }
 }
 
 void Session::Heard(Trigger trigger) {

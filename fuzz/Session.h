@@ -56,6 +56,7 @@ class Session : public HostEars {
     void ChildFault(const Step& step);
     void Create(const Step& step);
     void Act(const Hook& hook);
+    void Automate(const Step& step);
     void CommitWritten(Dispatch& field, const Variant& value);
     void HealAll();
 

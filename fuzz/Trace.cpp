@@ -112,6 +112,14 @@ std::string Operands(const Step& s) {
             return std::to_string(s.number);
         case Op::Services:
             return std::string(b[0] % 2 ? "parameter " : "error ") + Name(kServiceModeNames, b[1]);
+        case Op::Automation: {
+            std::string line = std::to_string(b[0]) + " art=" + std::to_string(b[1] % 4) +
+                               " name=" + Quoted(s.text);
+            for (size_t i = 0; i < b[2] % (s.values.size() + 1); ++i) {
+                line += " " + Shown(s.values[i]);
+            }
+            return line;
+        }
         case Op::Hook:
             return Name(kTriggerNames, b[0]) + " " + Name(kActionNames, b[1]) + " " + Slot(b[2]);
         default:
