@@ -1,16 +1,47 @@
 #include "QtKeypad.h"
 
+#include <QElapsedTimer>
+#include <map>
 #include <stdexcept>
 
 #include "dienste/HostDienste.h"
 
 namespace kelvo::bench {
 
+// Events delivered from within a handler count with the handler that sent them.
+class QtSession::Application : public QApplication {
+  public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!measuring || depth_ > 0) {
+            return QApplication::notify(receiver, event);
+        }
+        const QEvent::Type type = event->type();
+        ++depth_;
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        const qint64 spent = clock.nsecsElapsed();
+        --depth_;
+        totalNs += spent;
+        byType[type] += spent;
+        return handled;
+    }
+
+    bool measuring = false;
+    qint64 totalNs = 0;
+    std::map<QEvent::Type, qint64> byType;
+
+  private:
+    int depth_ = 0;
+};
+
 QtSession::QtSession(int& argc, char** argv, int screenWidth) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    app_ = std::make_unique<QApplication>(argc, argv);
+    app_ = std::make_unique<Application>(argc, argv);
     RegistriereDienste(
         {.bilder = KELVO_ASSETS_DIR,
          .parameter = {{"parameter<.aufloesung>", Variant(std::to_string(screenWidth))}},
@@ -18,6 +49,21 @@ QtSession::QtSession(int& argc, char** argv, int screenWidth) {
              ++*reports;
              *last = line;
          }});
+}
+
+QtSession::~QtSession() = default;
+
+void QtSession::MeasureEvents(bool on) {
+    app_->measuring = on;
+}
+
+double QtSession::EventMs() const {
+    return static_cast<double>(app_->totalNs) / 1e6;
+}
+
+double QtSession::EventMs(QEvent::Type type) const {
+    const auto it = app_->byType.find(type);
+    return it == app_->byType.end() ? 0 : static_cast<double>(it->second) / 1e6;
 }
 
 std::shared_ptr<WertFeld> Open(KelvoEingabemaskeQt& keypad, Variant value, Variant decPoint,

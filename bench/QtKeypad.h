@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
@@ -17,14 +18,23 @@ namespace kelvo::bench {
 class QtSession {
   public:
     QtSession(int& argc, char** argv, int screenWidth);
+    ~QtSession();
 
     int ErrorReports() const { return *reports_; }
     const std::string& LastErrorReport() const { return *last_; }
 
+    // While measuring, the time the application spends delivering events from the event loop,
+    // in milliseconds, in all and for the types asked for.
+    void MeasureEvents(bool on);
+    double EventMs() const;
+    double EventMs(QEvent::Type type) const;
+
   private:
+    class Application;
+
     std::shared_ptr<int> reports_ = std::make_shared<int>(0);
     std::shared_ptr<std::string> last_ = std::make_shared<std::string>();
-    std::unique_ptr<QApplication> app_;
+    std::unique_ptr<Application> app_;
 };
 
 // A message box that closes at once: a benchmark must never wait for an operator.
