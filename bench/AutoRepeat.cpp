@@ -1,5 +1,6 @@
 // The held +1 on the real Qt timer against its repeat schedule: +1 pressed on a field of 0 to
-// 1,000,000 without decimals and released after the hold (3 s unless --hold-ms says otherwise).
+// 1,000,000 without decimals and released after the hold (3 s unless --hold-ms says otherwise),
+// on the shown keypad (or, with --hidden, on one that is never shown and so never repaints).
 // Prints the figures with the nominal ones beside them, and what a 15.6 ms timer would give.
 // Fails only when the keypad does not work (no tick, an error report), never on a figure.
 #include <QAbstractEventDispatcher>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "BareTimer.h"
 #include "Fidelity.h"
 #include "PaintWatch.h"
 #include "QtKeypad.h"
@@ -32,41 +34,61 @@ double HoldFrom(int argc, char** argv) {
     return 3000;
 }
 
+bool Given(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Row(const char* what, double measured, double nominal, const char* unit) {
     std::printf("%-34s %12.3f %s   nominal %12.3f %s\n", what, measured, unit, nominal, unit);
 }
 
-void Report(const Fidelity& measured, const Fidelity& nominal, const Fidelity& coarse) {
+void Report(const Fidelity& measured, const Fidelity& nominal, const Fidelity& bare,
+            const Fidelity& coarse) {
     std::printf("%-34s %12d        nominal %12d\n", "ticks", measured.ticks, nominal.ticks);
     if (measured.tick11Ms >= 0) {
         Row("tick 11 at", measured.tick11Ms, nominal.tick11Ms, "ms");
         std::printf("%-34s %12.3f ms   (goal: within 20 ms)\n", "tick 11 late by",
                     measured.tick11LateMs);
+        std::printf("%-34s %12.3f ms\n", "  a bare QTimer: late by", bare.tick11LateMs);
     }
     if (measured.fastPhaseRate >= 0) {
         Row("rate after tick 11", measured.fastPhaseRate, nominal.fastPhaseRate, "/s");
         std::printf("%-34s %12.1f %%    (goal: at least 90 %%)\n", "  of the nominal rate",
                     100 * measured.fastPhaseRate / nominal.fastPhaseRate);
+        std::printf("%-34s %12.3f /s\n", "  a bare QTimer", bare.fastPhaseRate);
     }
     Row("value at the release", measured.value, nominal.value, "  ");
     std::printf("%-34s %12.3f %%\n", "  of the nominal value",
                 100 * measured.value / nominal.value);
-    std::printf(
-        "a %.1f ms system timer would give: tick 11 at %.1f ms, %.1f ticks/s after it, "
-        "%d ticks, value %.0f\n",
-        kCoarseTimerMs, coarse.tick11Ms, coarse.fastPhaseRate, coarse.ticks, coarse.value);
+    std::printf("a %.1f ms system timer would give: %d ticks, value %.0f", kCoarseTimerMs,
+                coarse.ticks, coarse.value);
+    if (coarse.fastPhaseRate >= 0) {
+        std::printf(", tick 11 at %.1f ms, %.1f ticks/s after it", coarse.tick11Ms,
+                    coarse.fastPhaseRate);
+    }
+    std::printf("\n");
 }
 
-// Ticks 1 to 11, each restarted by the one before: where the lateness of tick 11 builds up.
-void SlowStart(const std::vector<ScheduledTick>& measured,
+// Ticks 1 to 11, each restarted by the one before: where the lateness of tick 11 builds up, on
+// the keypad and on a bare QTimer.
+void SlowStart(const std::vector<ScheduledTick>& keypad, const std::vector<ScheduledTick>& bare,
                const std::vector<ScheduledTick>& nominal) {
-    std::printf("tick  nominal ms   measured ms   late ms   late since the tick before\n");
-    double before = 0;
-    for (size_t i = 0; i < 11 && i < measured.size() && i < nominal.size(); ++i) {
-        const double late = measured[i].timeMs - nominal[i].timeMs;
-        std::printf("%4d %11.0f %13.3f %9.3f %9.3f\n", measured[i].number, nominal[i].timeMs,
-                    measured[i].timeMs, late, late - before);
-        before = late;
+    std::printf("tick  nominal ms   keypad ms   late ms   added   bare QTimer late ms   added\n");
+    double keypadBefore = 0;
+    double bareBefore = 0;
+    for (size_t i = 0; i < 11 && i < keypad.size() && i < bare.size() && i < nominal.size(); ++i) {
+        const double keypadLate = keypad[i].timeMs - nominal[i].timeMs;
+        const double bareLate = bare[i].timeMs - nominal[i].timeMs;
+        std::printf("%4d %11.0f %11.3f %9.3f %7.3f %21.3f %7.3f\n", keypad[i].number,
+                    nominal[i].timeMs, keypad[i].timeMs, keypadLate, keypadLate - keypadBefore,
+                    bareLate, bareLate - bareBefore);
+        keypadBefore = keypadLate;
+        bareBefore = bareLate;
     }
 }
 
@@ -74,13 +96,17 @@ void SlowStart(const std::vector<ScheduledTick>& measured,
 
 int main(int argc, char** argv) {
     const double hold = HoldFrom(argc, argv);
+    // Hidden, the keypad steps without repainting: what the repaint after each tick costs.
+    const bool hidden = Given(argc, argv, "--hidden");
     QtSession session(argc, argv, 1024);
     KelvoEingabemaskeQt keypad(nullptr, std::make_shared<QuietMessages>());
     Open(keypad, Variant(int32_t{0}), Variant(int16_t{0}), Variant(0), Variant(kLimit));
-    keypad.show();
-    if (!QTest::qWaitForWindowExposed(&keypad)) {
-        std::fprintf(stderr, "the keypad was never exposed\n");
-        return 1;
+    if (!hidden) {
+        keypad.show();
+        if (!QTest::qWaitForWindowExposed(&keypad)) {
+            std::fprintf(stderr, "the keypad was never exposed\n");
+            return 1;
+        }
     }
     auto* timer = keypad.findChild<QTimer*>("Zaehlintervall");
     if (!timer) {
@@ -113,12 +139,15 @@ int main(int argc, char** argv) {
         Summarise(HeldPlusOne({.lengthMs = hold, .limit = kLimit, .timerStepMs = kCoarseTimerMs}));
 
     std::printf(
-        "held +1 for %.0f ms (released at %.3f ms) on a field of 0 to 1000000, "
+        "held +1 for %.0f ms (released at %.3f ms) on a %s keypad, field of 0 to 1000000, "
         "no decimals; timer type %s, event dispatcher %s\n",
-        hold, released, timer->timerType() == Qt::PreciseTimer ? "Qt::PreciseTimer" : "not precise",
+        hold, released, hidden ? "hidden" : "shown",
+        timer->timerType() == Qt::PreciseTimer ? "Qt::PreciseTimer" : "not precise",
         QAbstractEventDispatcher::instance()->metaObject()->className());
-    Report(measured, nominal, coarse);
-    SlowStart(ticks, schedule);
+    const auto bareTicks = RunBareTimer(hold);
+    const Fidelity bare = Summarise(bareTicks);
+    Report(measured, nominal, bare, coarse);
+    SlowStart(ticks, bareTicks, schedule);
     std::printf("%-34s %12.3f ms mean, %.3f ms max\n", "keypad's tick handler",
                 recorder.MeanHandlerMs(), recorder.MaxHandlerMs());
     const double timers = session.EventMs(QEvent::Timer);
