@@ -1,3 +1,5 @@
+include(GNUInstallDirs)
+
 # A library of the project is compiled once, position independent, with every symbol hidden but
 # what carries KELVO_EXPORT. Its objects make two libraries: the versioned shared one that hosts
 # link and that is installed, and a static one for the tests, which reach the internals.
@@ -34,6 +36,9 @@ function(kelvo_library name)
         INSTALL_RPATH "$ORIGIN")
     target_sources(${name} PUBLIC FILE_SET HEADERS BASE_DIRS ${arg_INCLUDE_DIR}
         FILES ${arg_HEADERS})
+    # The installed headers' directory, also for users whose CMake predates file sets.
+    target_include_directories(${name} PUBLIC
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/KelvoEingabemaske>)
     target_link_libraries(${name} PUBLIC ${arg_KELVO} ${arg_OTHERS})
 
     add_library(${name}Static STATIC $<TARGET_OBJECTS:${name}Objects>)

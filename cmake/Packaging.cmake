@@ -1,0 +1,51 @@
+# The installed tree: the libraries with their public headers under include/KelvoEingabemaske, the
+# keypad's pictures under share/KelvoEingabemaske, the programs, and what finds the libraries: a
+# CMake package and pkg-config files. Included last, when every target is known.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(kelvo_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/KelvoEingabemaske)
+set(kelvo_pictures_dir ${CMAKE_INSTALL_DATADIR}/KelvoEingabemaske)
+set(kelvo_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/KelvoEingabemaske)
+
+# The Qt library has an export set of its own, so that the package asks for Qt only when the Qt
+# component is asked for.
+install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless EXPORT KelvoEingabemaskeTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
+install(EXPORT KelvoEingabemaskeTargets NAMESPACE KelvoEingabemaske::
+    DESTINATION ${kelvo_package_dir})
+if(TARGET KelvoEingabemaskeQt)
+    install(TARGETS KelvoEingabemaskeQt EXPORT KelvoEingabemaskeQtTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
+    install(EXPORT KelvoEingabemaskeQtTargets NAMESPACE KelvoEingabemaske::
+        DESTINATION ${kelvo_package_dir})
+endif()
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Standard DESTINATION ${kelvo_pictures_dir})
+
+# The programs find the libraries relative to themselves, in whatever prefix they were put.
+file(RELATIVE_PATH bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+foreach(program eingabemaske-sim kelvo-demo)
+    if(TARGET ${program})
+        set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+endforeach()
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/KelvoEingabemaskeConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfig.cmake
+    INSTALL_DESTINATION ${kelvo_package_dir}
+    PATH_VARS kelvo_include_dir kelvo_pictures_dir)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfig.cmake
+    ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfigVersion.cmake
+    DESTINATION ${kelvo_package_dir})
+
+include(${CMAKE_CURRENT_LIST_DIR}/PkgConfig.cmake)
+
+if(BUILD_TESTING)
+    include(${PROJECT_SOURCE_DIR}/tests/consumer/Tests.cmake)
+endif()

@@ -1,0 +1,34 @@
+# pkg-config files, one per library. They name the prefix relative to themselves, so that an
+# installation moved or made with `cmake --install --prefix` stays usable.
+file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+if(IS_ABSOLUTE ${CMAKE_INSTALL_LIBDIR})
+    set(pc_libdir ${CMAKE_INSTALL_LIBDIR})
+else()
+    set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+endif()
+
+function(kelvo_pkg_config file library name description requires cflags)
+    set(pc_library ${library})
+    set(pc_name ${name})
+    set(pc_description ${description})
+    set(pc_requires ${requires})
+    set(pc_cflags ${cflags})
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pkg-config.pc.in
+        ${PROJECT_BINARY_DIR}/pkgconfig/${file}.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${file}.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+
+kelvo_pkg_config(kelvo-eingabemaske KelvoEingabemaske "KelvoEingabemaske"
+    "On-screen numeric keypad for machine operator touch screens (C++20)" "" "")
+kelvo_pkg_config(kelvo-eingabemaske-headless KelvoEingabemaskeHeadless
+    "KelvoEingabemaske Headless" "The keypad's in-memory back end, for tests and hosts without a display"
+    "kelvo-eingabemaske = ${PROJECT_VERSION}" "")
+if(TARGET KelvoEingabemaskeQt)
+    # Qt is built to be used from position-independent code only; its own pkg-config files leave
+    # that to the user, who would first meet it as an #error in a Qt header.
+    kelvo_pkg_config(kelvo-eingabemaske-qt KelvoEingabemaskeQt "KelvoEingabemaske Qt"
+        "The keypad as a Qt 6 Widgets widget, with ready host services"
+        "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6Widgets" " -fPIC")
+endif()

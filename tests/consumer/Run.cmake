@@ -1,0 +1,32 @@
+# One step of the consumer test, run by ctest as a script. STEP=install installs the build BUILD
+# into PREFIX afresh. STEP=package or STEP=pkg-config configures the consumer project SOURCE in
+# BINARY against PREFIX in that way, builds it and runs its tests.
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        string(REPLACE ";" " " command "${ARGN}")
+        message(FATAL_ERROR "failed (${result}): ${command}")
+    endif()
+endfunction()
+
+if(STEP STREQUAL "install")
+    file(REMOVE_RECURSE ${PREFIX})
+    run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
+    return()
+endif()
+
+file(REMOVE_RECURSE ${BINARY})
+set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR}
+    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${COMPILER}
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+    "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" -DKELVO_FIND=${STEP} -DKELVO_QT=${QT})
+if(STEP STREQUAL "package")
+    list(APPEND configure -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+elseif(STEP STREQUAL "pkg-config")
+    set(ENV{PKG_CONFIG_PATH} ${PREFIX}/${LIBDIR}/pkgconfig)
+else()
+    message(FATAL_ERROR "unknown step \"${STEP}\"")
+endif()
+run(${configure})
+run(${CMAKE_COMMAND} --build ${BINARY})
+run(${CTEST} --test-dir ${BINARY} --output-on-failure)
