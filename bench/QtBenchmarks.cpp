@@ -95,32 +95,31 @@ struct TypedKeypad {
     KelvoEingabemaskeQt keypad;
 };
 
-// Digit 7 touched after "12": the road of one key press, with the key's own press and release.
-void KeypadDigit(benchmark::State& state) {
+// Digit 7 after "12", given through the keypad's child `key`; delete takes it back untimed.
+template <class Input>
+void SevenAfterTwelve(benchmark::State& state, const char* key, Input input) {
     const bool grab = state.range(0) != 0;
     TypedKeypad k;
-    QPushButton& seven = KeyOf(k.keypad, "Taste7");
+    QPushButton& target = KeyOf(k.keypad, key);
     PaintWatch watch(k.keypad);
     RepaintTally tally(state, watch);
     for (auto _ : state) {
-        tally.Measure(k.keypad, grab, [&] { QTest::mouseClick(&seven, Qt::LeftButton); });
+        tally.Measure(k.keypad, grab, [&] { input(target); });
         k.Back();
     }
 }
+
+// Touched: the road of one key press, with the key's own press and release.
+void KeypadDigit(benchmark::State& state) {
+    SevenAfterTwelve(state, "Taste7",
+                     [](QPushButton& seven) { QTest::mouseClick(&seven, Qt::LeftButton); });
+}
 BENCHMARK(KeypadDigit)->ArgName("grab")->Arg(0)->Arg(1)->UseManualTime();
 
-// Digit 7 from the physical keyboard after "12": it reaches the keypad through the focused OK key,
-// as a typed digit reaches the spin box, and no key is drawn pressed.
+// From the physical keyboard: it reaches the keypad through the focused OK key, as a typed digit
+// reaches the spin box, and no key is drawn pressed.
 void KeypadKey(benchmark::State& state) {
-    const bool grab = state.range(0) != 0;
-    TypedKeypad k;
-    QPushButton& ok = KeyOf(k.keypad, "TasteOk");
-    PaintWatch watch(k.keypad);
-    RepaintTally tally(state, watch);
-    for (auto _ : state) {
-        tally.Measure(k.keypad, grab, [&] { QTest::keyClick(&ok, Qt::Key_7); });
-        k.Back();
-    }
+    SevenAfterTwelve(state, "TasteOk", [](QPushButton& ok) { QTest::keyClick(&ok, Qt::Key_7); });
 }
 BENCHMARK(KeypadKey)->ArgName("grab")->Arg(0)->Arg(1)->UseManualTime();
 
