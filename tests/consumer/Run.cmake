@@ -1,6 +1,9 @@
 # One step of the consumer test, run by ctest as a script. STEP=install installs the build BUILD
-# into PREFIX afresh. STEP=package or STEP=pkg-config configures the consumer project SOURCE in
-# BINARY against PREFIX in that way, builds it and runs its tests.
+# into PREFIX afresh. STEP=programs starts the installed programs from PREFIX/BINDIR (the sim on an
+# empty script when SIM is on, the demo for its usage when DEMO is on), so that each must find
+# its libraries in the installation. STEP=package or
+# STEP=pkg-config configures the consumer project SOURCE in BINARY against PREFIX in that way,
+# builds it and runs its tests.
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
@@ -12,6 +15,16 @@ endfunction()
 if(STEP STREQUAL "install")
     file(REMOVE_RECURSE ${PREFIX})
     run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX})
+    return()
+endif()
+
+if(STEP STREQUAL "programs")
+    if(SIM)
+        run(${PREFIX}/${BINDIR}/eingabemaske-sim INPUT_FILE /dev/null)
+    endif()
+    if(DEMO)
+        run(${PREFIX}/${BINDIR}/kelvo-demo --help)
+    endif()
     return()
 endif()
 

@@ -11,11 +11,13 @@ add_test(NAME consumer_install COMMAND ${CMAKE_COMMAND}
     -P ${consumer_script})
 set_tests_properties(consumer_install PROPERTIES FIXTURES_SETUP kelvo_installed LABELS consumer)
 
-if(TARGET KelvoEingabemaskeQt)
-    set(consumer_qt ON)
-else()
-    set(consumer_qt OFF)
-endif()
+add_test(NAME consumer_programs COMMAND ${CMAKE_COMMAND}
+    -DSTEP=programs -DPREFIX=${consumer_prefix} -DBINDIR=${CMAKE_INSTALL_BINDIR}
+    -DSIM=$<TARGET_EXISTS:eingabemaske-sim> -DDEMO=$<TARGET_EXISTS:kelvo-demo>
+    -P ${consumer_script})
+set_tests_properties(consumer_programs PROPERTIES
+    FIXTURES_REQUIRED kelvo_installed LABELS consumer ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 foreach(way package pkg-config)
     add_test(NAME consumer_${way} COMMAND ${CMAKE_COMMAND}
         -DSTEP=${way} -DPREFIX=${consumer_prefix} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
@@ -23,7 +25,7 @@ foreach(way package pkg-config)
         -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
         -DCOMPILER=${CMAKE_CXX_COMPILER} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
         "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-        -DQT=${consumer_qt} -DCTEST=${CMAKE_CTEST_COMMAND}
+        -DQT=$<TARGET_EXISTS:KelvoEingabemaskeQt> -DCTEST=${CMAKE_CTEST_COMMAND}
         -P ${consumer_script})
     set_tests_properties(consumer_${way} PROPERTIES
         FIXTURES_REQUIRED kelvo_installed LABELS consumer)
