@@ -1,6 +1,7 @@
-// The memory of one keypad of the Qt front end at 1024, opened on a field: created only, and shown
-// in a host window and painted.
+// The memory of one keypad of the Qt front end at 1024, opened on a field, beside that of a
+// QDoubleSpinBox: created only, and shown in a host window and painted.
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -14,38 +15,56 @@ namespace {
 using namespace kelvo;
 using namespace kelvo::bench;
 
-std::unique_ptr<KelvoEingabemaskeQt> Opened(QWidget* host) {
+std::unique_ptr<QWidget> Keypad(QWidget* host) {
     auto keypad = std::make_unique<KelvoEingabemaskeQt>(host, std::make_shared<QuietMessages>());
     Open(*keypad, Variant(int32_t{0}), Variant(int16_t{2}), Variant(0), Variant(999));
     return keypad;
+}
+
+std::unique_ptr<QWidget> SpinBox(QWidget* host) {
+    auto box = std::make_unique<QDoubleSpinBox>(host);
+    box->setDecimals(2);
+    box->setRange(0, 999);
+    return box;
+}
+
+using Make = std::unique_ptr<QWidget> (*)(QWidget* host);
+
+// Each widget, once shown and painted, moves out of the host's sight: widgets stacked on each
+// other would all be painted again with every new one.
+PerInstance Shown(QWidget& host, Make make, std::vector<std::unique_ptr<QWidget>>& widgets) {
+    return MeasurePerInstance([&] {
+        widgets.push_back(make(&host));
+        widgets.back()->show();
+        QCoreApplication::processEvents();
+        widgets.back()->move(host.width(), 0);
+        QCoreApplication::processEvents();
+    });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QtSession session(argc, argv, 1024);
-    std::vector<std::unique_ptr<KelvoEingabemaskeQt>> keypads;
-    const auto created = MeasurePerInstance([&] { keypads.push_back(Opened(nullptr)); });
-    std::printf("%s\n", Describe("Qt keypad, created and opened", created).c_str());
-
+    // The host goes after the widgets on it, which it would otherwise delete a second time.
     QWidget host;
+    std::vector<std::unique_ptr<QWidget>> widgets;
+    const auto created = MeasurePerInstance([&] { widgets.push_back(Keypad(nullptr)); });
+    const auto boxes = MeasurePerInstance([&] { widgets.push_back(SpinBox(nullptr)); });
+
     host.resize(1024, 768);
     host.show();
     if (!QTest::qWaitForWindowExposed(&host)) {
         std::fprintf(stderr, "the host window was never exposed\n");
         return 1;
     }
-    std::vector<std::unique_ptr<KelvoEingabemaskeQt>> shown;
-    const auto painted = MeasurePerInstance([&] {
-        shown.push_back(Opened(&host));
-        shown.back()->show();
-        QCoreApplication::processEvents();
-        // Painted once, it moves out of the host's sight: keypads stacked on each other would all
-        // be painted again with every new one.
-        shown.back()->move(host.width(), 0);
-        QCoreApplication::processEvents();
-    });
-    std::printf("%s\n", Describe("Qt keypad, shown in a host window", painted).c_str());
+    const auto shown = Shown(host, Keypad, widgets);
+    const auto shownBoxes = Shown(host, SpinBox, widgets);
+
+    std::printf("%s\n", Describe("Qt keypad, created and opened", created).c_str());
+    std::printf("%s\n", Describe("QDoubleSpinBox, created", boxes).c_str());
+    std::printf("%s\n", Describe("Qt keypad, shown in a host window", shown).c_str());
+    std::printf("%s\n", Describe("QDoubleSpinBox, shown in a host window", shownBoxes).c_str());
 
     if (session.ErrorReports() != 0) {
         std::fprintf(stderr, "error report: %s\n", session.LastErrorReport().c_str());
