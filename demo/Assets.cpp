@@ -10,7 +10,7 @@ std::filesystem::path FindAssets(const std::optional<std::filesystem::path>& giv
         return *given;
     }
     const std::filesystem::path candidates[] = {
-        programDir / ".." / "share" / "kelvo-eingabemaske" / "assets",
+        programDir / ".." / "share" / "KelvoEingabemaske",
         programDir / "assets",
         KELVO_SOURCE_ASSETS_DIR,
     };
