@@ -9,13 +9,14 @@
 
 namespace kelvo::demo {
 
-FieldTile::FieldTile(FieldSpec spec, std::string separator, Scale scale, QWidget* parent)
+FieldTile::FieldTile(FieldDefinition definition, std::string separator, Scale scale,
+                     QWidget* parent)
     : QWidget(parent),
-      spec_(std::move(spec)),
-      field_(MakeField(spec_)),
+      definition_(std::move(definition)),
+      field_(MakeField(definition_)),
       separator_(std::move(separator)),
       scale_(scale) {
-    setObjectName(QString::fromStdString(spec_.label));
+    setObjectName(QString::fromStdString(definition_.label));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     QPointer<FieldTile> self(this);
@@ -45,9 +46,11 @@ void FieldTile::setSelected(bool selected) {
 QString FieldTile::infoLine() const {
     QString info = QString::fromStdString(TypeText(*field_));
     info += QStringLiteral(" \u00B7 ") +
-            QString::fromStdString(NumberWithDecimals(spec_.min, spec_.decimals, separator_)) +
+            QString::fromStdString(
+                NumberWithDecimals(definition_.min, definition_.decimals, separator_)) +
             QStringLiteral(" to ") +
-            QString::fromStdString(NumberWithDecimals(spec_.max, spec_.decimals, separator_));
+            QString::fromStdString(
+                NumberWithDecimals(definition_.max, definition_.decimals, separator_));
     return info;
 }
 
@@ -65,14 +68,14 @@ void FieldTile::paintEvent(QPaintEvent*) {
     const QRect labelArea(left, 0, box.left() - left - scale_.px(6), height() / 2 + scale_.px(2));
     painter.setPen(colour::kText);
     painter.setFont(scale_.font(14, QFont::DemiBold));
-    const QString label = painter.fontMetrics().elidedText(QString::fromStdString(spec_.label),
-                                                           Qt::ElideRight, labelArea.width());
+    const QString label = painter.fontMetrics().elidedText(
+        QString::fromStdString(definition_.label), Qt::ElideRight, labelArea.width());
     painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignBottom, label);
-    if (ShowsDisabledColour(spec_.typeName)) {
+    if (ShowsDisabledColour(definition_.typeName)) {
         // The host type name is part of the story: this field shows BackColorDisabled.
         const int labelWidth = painter.fontMetrics().horizontalAdvance(label);
         painter.setFont(scale_.font(9, QFont::Bold));
-        const QString tag = QString::fromStdString(spec_.typeName);
+        const QString tag = QString::fromStdString(definition_.typeName);
         const QRect tagRect(left + labelWidth + scale_.px(6), labelArea.bottom() - scale_.px(15),
                             painter.fontMetrics().horizontalAdvance(tag) + scale_.px(8),
                             scale_.px(14));
@@ -90,7 +93,7 @@ void FieldTile::paintEvent(QPaintEvent*) {
         painter.fontMetrics().elidedText(infoLine(), Qt::ElideRight, labelArea.width()));
 
     const char* backMember =
-        ShowsDisabledColour(spec_.typeName) ? "BackColorDisabled" : "BackColor";
+        ShowsDisabledColour(definition_.typeName) ? "BackColorDisabled" : "BackColor";
     painter.setPen(QPen(colour::kText, 1));
     painter.setBrush(qt::ToQColor(ColourOf(*field_, backMember, kFieldBack)));
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -103,7 +106,7 @@ void FieldTile::paintEvent(QPaintEvent*) {
     painter.setPen(colour::kText);
     painter.setFont(scale_.font(13));
     painter.drawText(QRect(box.right() + scale_.px(8), 0, width() - box.right(), height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(spec_.unit));
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(definition_.unit));
 }
 
 void FieldTile::mousePressEvent(QMouseEvent* event) {

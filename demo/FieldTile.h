@@ -15,9 +15,10 @@ class FieldTile : public QWidget {
     Q_OBJECT
 
   public:
-    FieldTile(FieldSpec spec, std::string separator, Scale scale, QWidget* parent = nullptr);
+    FieldTile(FieldDefinition definition, std::string separator, Scale scale,
+              QWidget* parent = nullptr);
 
-    const FieldSpec& spec() const { return spec_; }
+    const FieldDefinition& definition() const { return definition_; }
     const std::shared_ptr<WertFeld>& field() const { return field_; }
     // The box that holds the value, in the tile's coordinates.
     QRect valueBox() const;
@@ -37,7 +38,7 @@ class FieldTile : public QWidget {
   private:
     QString infoLine() const;
 
-    FieldSpec spec_;
+    FieldDefinition definition_;
     std::shared_ptr<WertFeld> field_;
     std::string separator_;
     Scale scale_;

@@ -18,8 +18,8 @@ std::string LimitText(double limit) {
 
 }  // namespace
 
-const std::vector<FieldSpec>& MachineFields() {
-    static const std::vector<FieldSpec> fields = {
+const std::vector<FieldDefinition>& MachineFields() {
+    static const std::vector<FieldDefinition> fields = {
         {"Heating", "Temperature setpoint", "\u00B0C", "WERTFELD", Variant(int32_t{1850}), 1, 0,
          250},
         {"Spindle", "Spindle speed", "rpm", "WERTFELD", Variant(int16_t{1200}), 0, 0, 3000},
@@ -32,12 +32,12 @@ const std::vector<FieldSpec>& MachineFields() {
     return fields;
 }
 
-std::shared_ptr<WertFeld> MakeField(const FieldSpec& spec) {
-    auto field = std::make_shared<WertFeld>(spec.typeName);
-    field->Put("Value", spec.value);
-    field->Put("DecPoint", Variant(spec.decimals));
-    field->Put("LimitMin", Variant(LimitText(spec.min)));
-    field->Put("LimitMax", Variant(LimitText(spec.max)));
+std::shared_ptr<WertFeld> MakeField(const FieldDefinition& definition) {
+    auto field = std::make_shared<WertFeld>(definition.typeName);
+    field->Put("Value", definition.value);
+    field->Put("DecPoint", Variant(definition.decimals));
+    field->Put("LimitMin", Variant(LimitText(definition.min)));
+    field->Put("LimitMax", Variant(LimitText(definition.max)));
     field->Put("BackColor", Variant(kFieldBack));
     field->Put("BackColorDisabled", Variant(kFieldInactive));
     field->Put("ForeColor", Variant(kFieldText));

@@ -17,7 +17,7 @@ inline constexpr Colour kFieldText = farbe::kSchwarz;
 inline constexpr Colour kFieldInactive = 0xE0E0E0;  // the background shown as BackColorDisabled
 
 // One value field of the machine screen as the host defines it.
-struct FieldSpec {
+struct FieldDefinition {
     std::string group;
     std::string label;
     std::string unit;
@@ -29,10 +29,10 @@ struct FieldSpec {
 };
 
 // The fields of the demo machine, in screen order.
-const std::vector<FieldSpec>& MachineFields();
+const std::vector<FieldDefinition>& MachineFields();
 
-// The host field for a spec with its starting value, limits and colours.
-std::shared_ptr<WertFeld> MakeField(const FieldSpec& spec);
+// The host field for a definition with its starting value, limits and colours.
+std::shared_ptr<WertFeld> MakeField(const FieldDefinition& definition);
 
 // Fields of type "KTRVAROUT" or "KTRVARIN" show their background through BackColorDisabled.
 bool ShowsDisabledColour(const std::string& typeName);

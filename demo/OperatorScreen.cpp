@@ -56,13 +56,13 @@ QWidget* OperatorScreen::makeFieldColumns() {
     // The first two groups stand in the left column, the others in the right one.
     std::map<std::string, Panel*> panels;
     int groupIndex = 0;
-    for (const FieldSpec& spec : MachineFields()) {
-        Panel*& panel = panels[spec.group];
+    for (const FieldDefinition& definition : MachineFields()) {
+        Panel*& panel = panels[definition.group];
         if (!panel) {
-            panel = new Panel(QString::fromStdString(spec.group), scale_, area);
+            panel = new Panel(QString::fromStdString(definition.group), scale_, area);
             column[groupIndex++ < 2 ? 0 : 1]->addWidget(panel);
         }
-        auto* tile = new FieldTile(spec, separator_, scale_, panel);
+        auto* tile = new FieldTile(definition, separator_, scale_, panel);
         panel->body().addWidget(tile);
         tiles_.push_back(tile);
         connect(tile, &FieldTile::touched, this, [this, tile] { open(*tile); });
@@ -108,7 +108,7 @@ QWidget* OperatorScreen::makeSidePanel(ErrorReports& reports) {
 
 FieldTile* OperatorScreen::tile(const std::string& label) const {
     for (FieldTile* t : tiles_) {
-        if (t->spec().label == label) {
+        if (t->definition().label == label) {
             return t;
         }
     }
@@ -117,7 +117,7 @@ FieldTile* OperatorScreen::tile(const std::string& label) const {
 
 KelvoEingabemaskeQt& OperatorScreen::keypadFor(const FieldTile& tile) {
     KelvoEingabemaskeQt*& keypad =
-        ShowsDisabledColour(tile.spec().typeName) ? disabledColourKeypad_ : plainKeypad_;
+        ShowsDisabledColour(tile.definition().typeName) ? disabledColourKeypad_ : plainKeypad_;
     if (!keypad) {
         keypad = new KelvoEingabemaskeQt(this, messages_);
         connect(keypad, &KelvoEingabemaskeQt::eingabeAenderung, this,

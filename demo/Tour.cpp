@@ -80,7 +80,7 @@ class Tour {
             say_("step " + std::to_string(index) + ": no field \"" + step.field + "\"");
             return false;
         }
-        const std::string unit = " " + tile->spec().unit;
+        const std::string unit = " " + tile->definition().unit;
         say_("step " + std::to_string(index) + ": " + step.field + ", " + TypeText(*tile->field()) +
              ", value " + shown(*tile) + unit);
         bool ok = true;
@@ -179,9 +179,9 @@ class Tour {
             ok = false;
         }
         const Variant value = tile.field()->Get("Value");
-        const Variant expected = step.committed.value_or(tile.spec().value);
-        std::string line = "  field shows " + shown(tile) + " " + tile.spec().unit + " (Value " +
-                           ToText(value, ".") + ", " + TypeText(*tile.field()) + ")";
+        const Variant expected = step.committed.value_or(tile.definition().value);
+        std::string line = "  field shows " + shown(tile) + " " + tile.definition().unit +
+                           " (Value " + ToText(value, ".") + ", " + TypeText(*tile.field()) + ")";
         if (value == expected) {
             say_(line + (step.committed ? ": committed as expected" : ": kept as expected"));
         } else {
