@@ -289,33 +289,22 @@ Decimal ToDecimal(const Variant& v, std::string_view separator) {
     const Digits d = SignificantDigits(x);
     std::string digits = d.digits;
     int scale = 14 - d.exponent;
+    bool up = false;
     if (scale > 28) {
         // Even with no digit kept, the first dropped one may round up to the smallest unit.
         if (static_cast<int>(digits.size()) < scale - 28) {
             return Decimal{};
         }
         const size_t keep = digits.size() - static_cast<size_t>(scale - 28);
-        const bool up = digits[keep] >= '5';
+        up = digits[keep] >= '5';
         digits.resize(keep);
-        Magnitude m = 0;
-        for (char c : digits) {
-            m = m * 10 + static_cast<unsigned>(c - '0');
-        }
-        m += up ? 1 : 0;
         scale = 28;
-        while (scale > 0 && m % 10 == 0) {
-            m /= 10;
-            --scale;
-        }
-        result.hi = static_cast<uint32_t>(m >> 64);
-        result.lo = static_cast<uint64_t>(m);
-        result.scale = static_cast<uint8_t>(scale);
-        return result;
     }
     Magnitude m = 0;
     for (char c : digits) {
         m = m * 10 + static_cast<unsigned>(c - '0');
     }
+    m += up ? 1 : 0;
     for (; scale < 0; ++scale) {
         m *= 10;
     }
