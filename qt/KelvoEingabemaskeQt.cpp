@@ -1,6 +1,7 @@
 #include "KelvoEingabemaskeQt.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -12,6 +13,8 @@ KelvoEingabemaskeQt::KelvoEingabemaskeQt(QWidget* parent,
     : QWidget(parent),
       backend_(std::make_shared<kelvo::qt::QtBackend>(*this, std::move(messages))) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The keypad paints every pixel it exposes, so neither Qt nor the host window paint under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     maske_ = kelvo::Eingabemaske::Create(backend_);
     // The keypad may outlive this widget by the rest of an operation when a slot deletes it.
     QPointer<KelvoEingabemaskeQt> self(this);
@@ -62,10 +65,12 @@ QSize KelvoEingabemaskeQt::sizeHint() const {
     return surface ? surface->Size() : QWidget::sizeHint();
 }
 
-void KelvoEingabemaskeQt::paintEvent(QPaintEvent*) {
+void KelvoEingabemaskeQt::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
     if (const auto* surface = backend_->SurfaceOf()) {
-        QPainter painter(this);
-        surface->Paint(painter);
+        surface->Paint(painter, event->rect());
+    } else {
+        painter.fillRect(event->rect(), palette().window());
     }
 }
 

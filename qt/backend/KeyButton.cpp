@@ -1,8 +1,10 @@
 #include "backend/KeyButton.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "backend/Deliver.h"
+#include "backend/KeyFace.h"
 #include "backend/VirtualKeys.h"
 
 namespace kelvo::qt {
@@ -11,6 +13,7 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
     // Keys act on the touch; only a key that reads the keyboard takes the focus.
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
+    Unstyle();
     connect(this, &QAbstractButton::pressed, this, &KeyButton::Pressed);
     connect(this, &QAbstractButton::released, this, &KeyButton::Released);
     connect(this, &QAbstractButton::clicked, this, &KeyButton::Clicked);
@@ -19,6 +22,19 @@ KeyButton::KeyButton(QWidget* parent) : QPushButton(parent) {
 void KeyButton::SetHandlers(ButtonHandlers handlers) {
     handlers_ = std::move(handlers);
     setFocusPolicy(ReadsKeys() ? Qt::ClickFocus : Qt::NoFocus);
+}
+
+// The face covers the whole key, so nothing behind it is painted when the key changes, and it
+// looks the same under a pointer. The style's polish says otherwise for any button and comes
+// later, at the first show or a change of style.
+void KeyButton::Unstyle() {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_Hover, false);
+}
+
+void KeyButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    face_.Draw(painter, *this);
 }
 
 void KeyButton::mousePressEvent(QMouseEvent* event) {
@@ -56,6 +72,11 @@ void KeyButton::Clicked() {
 // Keys reach the handler before Qt's focus navigation and shortcuts see them, so Tab and the
 // arrows work the keypad too.
 bool KeyButton::event(QEvent* event) {
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        const bool handled = QPushButton::event(event);
+        Unstyle();
+        return handled;
+    }
     if (ReadsKeys()) {
         switch (event->type()) {
             case QEvent::ShortcutOverride: {

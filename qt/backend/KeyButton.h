@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "backend/KeyFace.h"
 #include "platform/Widgets.h"
 
 namespace kelvo::qt {
@@ -18,10 +19,12 @@ class KeyButton : public QPushButton {
 
   protected:
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void Unstyle();
     bool ReadsKeys() const { return handlers_.keyDown || handlers_.keyUp; }
     bool Key(QKeyEvent& key, bool down);
     void Pressed();
@@ -29,6 +32,7 @@ class KeyButton : public QPushButton {
     void Clicked();
 
     ButtonHandlers handlers_;
+    KeyFace face_;
     bool inPress_ = false;   // a mouse or touch press is being delivered
     bool downSent_ = false;  // a press went to the handler and its release has not
 };

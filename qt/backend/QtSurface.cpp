@@ -92,11 +92,18 @@ void QtSurface::FillBox(float x1, float y1, float x2, float y2, Colour colour) {
     }
 }
 
-void QtSurface::Paint(QPainter& painter) const {
-    if (window_) {
-        painter.fillRect(window_->rect(), back_);
+// Only the exposed part is painted: a key that changes exposes none of the surface, and a large
+// fill costs more than the key itself.
+void QtSurface::Paint(QPainter& painter, const QRect& exposed) const {
+    const qreal ratio = image_.devicePixelRatio();
+    const QRect kept = exposed & QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize());
+    if (kept != exposed) {
+        painter.fillRect(exposed, back_);
     }
-    painter.drawImage(0, 0, image_);
+    if (!kept.isEmpty()) {
+        painter.drawImage(kept, image_,
+                          QRectF(QPointF(kept.topLeft()) * ratio, QSizeF(kept.size()) * ratio));
+    }
 }
 
 void QtSurface::Shown() const {

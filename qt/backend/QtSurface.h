@@ -27,8 +27,8 @@ class QtSurface : public Surface {
 
     // The size the keypad gave itself, in pixels.
     QSize Size() const { return size_; }
-    // Called by the window from its own events.
-    void Paint(QPainter& painter) const;
+    // Called by the window from its own events. Paints every pixel of the exposed rectangle.
+    void Paint(QPainter& painter, const QRect& exposed) const;
     void Shown() const;
     void Hidden() const;
     void Resized() const;
