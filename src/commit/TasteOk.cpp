@@ -5,21 +5,8 @@
 #include "control/Eingabemaske.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
-#include "platform/Failure.h"
 
 namespace kelvo {
-
-namespace {
-
-// Presses of OK are counted in a byte, as stored.
-uint8_t EinsMehr(uint8_t n) {
-    if (n == 255) {
-        throw Failure(failure::kOverflow);
-    }
-    return static_cast<uint8_t>(n + 1);
-}
-
-}  // namespace
 
 void Eingabemaske::TasteOk_Click() {
     // OK stays enabled after a commit, so the second tap of a double tap arrives with no field
@@ -52,7 +39,7 @@ void Eingabemaske::TasteOk_Click() {
         if (z.OkZaehler == 1) {
             v([&] { Wertkontrolle(kTrue); });
         }
-        v([&] { z.OkZaehler = EinsMehr(z.OkZaehler); });
+        v([&] { z.OkZaehler = NarrowToByte(z.OkZaehler + 1); });
     }
 }
 

@@ -5,18 +5,10 @@
 #include "common/Vorgang.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
-#include "platform/Failure.h"
 
 namespace kelvo {
 
 namespace {
-
-int16_t AlsI2(double x) {
-    if (!(x >= -32768.0 && x <= 32767.0)) {
-        throw Failure(failure::kOverflow);
-    }
-    return static_cast<int16_t>(x);
-}
 
 // twip x floor(faktor x laenge / korr): the scaled length in whole screen pixels, in twips.
 float Skaliert(float twip, float faktor, float laenge, float korr) {
@@ -36,9 +28,11 @@ void PosObjekt(Control& Objekt, int16_t SchriftAnpassen, int16_t MinSchrift, int
     v([&] { KorrY = ToSingle(Divide(Multiply(m.TwipY, m.TwipY), DesignTwipY)); });
     if (SchriftAnpassen != kFalse) {
         int16_t Schriftgroesse = 0;
-        v([&] { Schriftgroesse = AlsI2(RoundHalfEven(Objekt.FontSize())); });
+        v([&] { Schriftgroesse = NarrowToI2(RoundHalfEven(Objekt.FontSize())); });
         if (m.Aufloesung != DesignBreite) {
-            v([&] { Schriftgroesse = AlsI2(std::floor(Multiply(m.FaktorY, Objekt.FontSize()))); });
+            v([&] {
+                Schriftgroesse = NarrowToI2(std::floor(Multiply(m.FaktorY, Objekt.FontSize())));
+            });
             v([&] {
                 if (Schriftgroesse < MinSchrift) {
                     Schriftgroesse = MinSchrift;

@@ -6,7 +6,6 @@
 #include "control/Eintritt.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
-#include "platform/Failure.h"
 
 namespace kelvo {
 
@@ -14,11 +13,7 @@ namespace {
 
 // A 16-bit difference, handed on as the single the drawing takes.
 float I2Minus(int16_t a, int b) {
-    const int r = a - b;
-    if (r < INT16_MIN || r > INT16_MAX) {
-        throw Failure(failure::kOverflow);
-    }
-    return static_cast<float>(r);
+    return NarrowToI2(a - b);
 }
 
 // A line's two ends. Built from a braced list, its coordinates are worked out from left to right,

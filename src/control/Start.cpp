@@ -6,7 +6,6 @@
 #include "control/Eingabemaske.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
-#include "platform/Failure.h"
 
 namespace kelvo {
 
@@ -138,12 +137,7 @@ void Eingabemaske::StartSetzen(bool wert) {
             s = s.substr(s.size() - std::min(p, s.size()));
         }
     });
-    v([&] {
-        if (s.size() > 255) {
-            throw Failure(failure::kOverflow);
-        }
-        z.MaxStellen = static_cast<uint8_t>(s.size());
-    });
+    v([&] { z.MaxStellen = NarrowToByte(static_cast<double>(s.size())); });
 }
 
 }  // namespace kelvo

@@ -1,19 +1,11 @@
 #include "common/Farben.h"
 #include "common/Vorgang.h"
 #include "control/Eingabemaske.h"
-#include "platform/Failure.h"
+#include "platform/Arithmetic.h"
 
 namespace kelvo {
 
 namespace {
-
-// The counts are unsigned 8-bit, as stored; anything outside that range overflows.
-uint8_t Byte(long x) {
-    if (x < 0 || x > 255) {
-        throw Failure(failure::kOverflow);
-    }
-    return static_cast<uint8_t>(x);
-}
 
 // Position of the separator counted from 1, or 0 when the text has none.
 long Position(const std::string& text, const std::string& komma) {
@@ -71,9 +63,9 @@ void Eingabemaske::TastenAnzeigen() {
 
     uint8_t Nachkomma = 0;
     uint8_t Stellen = 0;
-    v([&] { Stellen = Byte(static_cast<long>(text.size())); });
+    v([&] { Stellen = NarrowToByte(static_cast<double>(text.size())); });
     if (!text.empty() && text.front() == '-') {
-        v([&] { Stellen = Byte(Stellen - 1L); });
+        v([&] { Stellen = NarrowToByte(Stellen - 1.0); });
     }
     if (v.Test([&] {
             const bool komma = Position(text, KommaZeichen()) > 0;
@@ -81,9 +73,10 @@ void Eingabemaske::TastenAnzeigen() {
             return komma && nachkomma;
         })) {
         v([&] {
-            Nachkomma = Byte(static_cast<long>(text.size()) - Position(text, KommaZeichen()));
+            Nachkomma =
+                NarrowToByte(static_cast<double>(text.size()) - Position(text, KommaZeichen()));
         });
-        v([&] { Stellen = Byte(static_cast<long>(Stellen) - Nachkomma - 1); });
+        v([&] { Stellen = NarrowToByte(static_cast<double>(Stellen) - Nachkomma - 1); });
     }
 
     bool nullFrei = true;

@@ -52,4 +52,18 @@ float ToSingle(double x) {
     return static_cast<float>(x);
 }
 
+int16_t NarrowToI2(double whole) {
+    if (!(whole >= INT16_MIN && whole <= INT16_MAX)) {
+        throw Failure(failure::kOverflow);
+    }
+    return static_cast<int16_t>(whole);
+}
+
+uint8_t NarrowToByte(double whole) {
+    if (!(whole >= 0 && whole <= UINT8_MAX)) {
+        throw Failure(failure::kOverflow);
+    }
+    return static_cast<uint8_t>(whole);
+}
+
 }  // namespace kelvo
