@@ -30,6 +30,13 @@ void Eingabemaske::TasteOk_KeyDown(const int16_t& KeyCode, int16_t) {
         return v.Test([&] { return knopf->Enabled(); });
     };
     const int16_t code = KeyCode;
+    // The main keyboard's digits and the numeric block's count from their own zero.
+    auto ziffer = [&](int16_t null) {
+        const auto index = static_cast<int16_t>(code - null);
+        if (frei(Taste.at(static_cast<size_t>(index)))) {
+            v([&] { Taste_MouseDown(index); });
+        }
+    };
     if (code == taste::kEnter) {
         if (frei(TasteOk)) {
             v([&] { TasteOk_Click(); });
@@ -39,15 +46,9 @@ void Eingabemaske::TasteOk_KeyDown(const int16_t& KeyCode, int16_t) {
             v([&] { ESC_MouseDown(); });
         }
     } else if (code >= taste::kZiffer0 && code <= taste::kZiffer9) {
-        const auto ziffer = static_cast<int16_t>(code - taste::kZiffer0);
-        if (frei(Taste.at(static_cast<size_t>(ziffer)))) {
-            v([&] { Taste_MouseDown(ziffer); });
-        }
+        ziffer(taste::kZiffer0);
     } else if (code >= taste::kBlock0 && code <= taste::kBlock9) {
-        const auto ziffer = static_cast<int16_t>(code - taste::kBlock0);
-        if (frei(Taste.at(static_cast<size_t>(ziffer)))) {
-            v([&] { Taste_MouseDown(ziffer); });
-        }
+        ziffer(taste::kBlock0);
     } else if (code == taste::kKomma || code == taste::kPunkt) {
         if (frei(TastePunkt)) {
             v([&] { TastePunkt_MouseDown(); });
