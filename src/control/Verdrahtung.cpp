@@ -44,22 +44,14 @@ void Eingabemaske::ErzeugeKinder() {
 
 // Every notification enters the keypad through an Eintritt, and none arrives once it is ending.
 void Eingabemaske::Verdrahte() {
-    auto ein = [this](void (Eingabemaske::*handler)()) {
-        return [this, handler] {
+    // Every handler is an operation of this keypad, with the arguments the notification brings.
+    auto ein = [this](auto handler, auto... gebunden) {
+        return [this, handler, gebunden...](auto... argumente) {
             if (beendet_) {
                 return;
             }
             Eintritt eintritt(*this);
-            (this->*handler)();
-        };
-    };
-    auto taste = [this](void (Eingabemaske::*handler)(const int16_t&, int16_t)) {
-        return [this, handler](int16_t code, int16_t shift) {
-            if (beendet_) {
-                return;
-            }
-            Eintritt eintritt(*this);
-            (this->*handler)(code, shift);
+            (this->*handler)(gebunden..., argumente...);
         };
     };
 
@@ -68,13 +60,8 @@ void Eingabemaske::Verdrahte() {
     Minus1->SetHandlers({.mouseDown = ein(&Eingabemaske::Minus1_MouseDown),
                          .mouseUp = ein(&Eingabemaske::Minus1_MouseUp)});
     for (int16_t i = 0; i < 10; ++i) {
-        Taste.at(static_cast<size_t>(i))->SetHandlers({.mouseDown = [this, i] {
-            if (beendet_) {
-                return;
-            }
-            Eintritt eintritt(*this);
-            Taste_MouseDown(i);
-        }});
+        Taste.at(static_cast<size_t>(i))
+            ->SetHandlers({.mouseDown = ein(&Eingabemaske::Taste_MouseDown, i)});
     }
     TastePunkt->SetHandlers({.mouseDown = ein(&Eingabemaske::TastePunkt_MouseDown)});
     TasteDel->SetHandlers({.mouseDown = ein(&Eingabemaske::TasteDel_MouseDown)});
@@ -82,8 +69,8 @@ void Eingabemaske::Verdrahte() {
     ESC->SetHandlers({.mouseDown = ein(&Eingabemaske::ESC_MouseDown)});
     TasteOk->SetHandlers({.click = ein(&Eingabemaske::TasteOk_Click),
                           .lostFocus = ein(&Eingabemaske::TasteOk_LostFocus),
-                          .keyDown = taste(&Eingabemaske::TasteOk_KeyDown),
-                          .keyUp = taste(&Eingabemaske::TasteOk_KeyUp)});
+                          .keyDown = ein(&Eingabemaske::TasteOk_KeyDown),
+                          .keyUp = ein(&Eingabemaske::TasteOk_KeyUp)});
     Zaehlintervall->SetHandler(ein(&Eingabemaske::Zaehlintervall_Timer));
     UserControl->SetHandlers({.show = ein(&Eingabemaske::UserControl_Show),
                               .hide = ein(&Eingabemaske::UserControl_Hide),
