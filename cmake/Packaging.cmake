@@ -10,7 +10,8 @@ set(kelvo_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/KelvoEingabemaske)
 
 # The Qt library has an export set of its own, so that the package asks for Qt only when the Qt
 # component is asked for.
-install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless EXPORT KelvoEingabemaskeTargets
+install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDienste
+    EXPORT KelvoEingabemaskeTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
 install(EXPORT KelvoEingabemaskeTargets NAMESPACE KelvoEingabemaske::

@@ -25,10 +25,14 @@ kelvo_pkg_config(kelvo-eingabemaske KelvoEingabemaske "KelvoEingabemaske"
 kelvo_pkg_config(kelvo-eingabemaske-headless KelvoEingabemaskeHeadless
     "KelvoEingabemaske Headless" "The keypad's in-memory back end, for tests and hosts without a display"
     "kelvo-eingabemaske = ${PROJECT_VERSION}" "")
+kelvo_pkg_config(kelvo-eingabemaske-dienste KelvoEingabemaskeDienste
+    "KelvoEingabemaske Dienste" "Ready host services of the keypad: pictures, parameters, error log"
+    "kelvo-eingabemaske = ${PROJECT_VERSION}" "")
 if(TARGET KelvoEingabemaskeQt)
     # Qt is built to be used from position-independent code only; its own pkg-config files leave
     # that to the user, who would first meet it as an #error in a Qt header.
+    set(qt_requires "kelvo-eingabemaske = ${PROJECT_VERSION}")
+    string(APPEND qt_requires ", kelvo-eingabemaske-dienste = ${PROJECT_VERSION}, Qt6Widgets")
     kelvo_pkg_config(kelvo-eingabemaske-qt KelvoEingabemaskeQt "KelvoEingabemaske Qt"
-        "The keypad as a Qt 6 Widgets widget, with ready host services"
-        "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6Widgets" " -fPIC")
+        "The keypad as a Qt 6 Widgets widget, with ready host services" "${qt_requires}" " -fPIC")
 endif()
