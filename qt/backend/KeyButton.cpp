@@ -3,9 +3,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "backend/Deliver.h"
 #include "backend/KeyFace.h"
 #include "backend/VirtualKeys.h"
+#include "platform/Deliver.h"
 
 namespace kelvo::qt {
 

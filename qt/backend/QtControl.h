@@ -4,18 +4,12 @@
 #include <QWidget>
 
 #include "backend/QtFonts.h"
-#include "backend/Twips.h"
 #include "platform/Design.h"
 #include "platform/Failure.h"
+#include "platform/Twips.h"
 #include "platform/Widgets.h"
 
 namespace kelvo::qt {
-
-// How long a twip is on the screen the control was created on, across and down.
-struct TwipsPerPixel {
-    float x = 15;
-    float y = 15;
-};
 
 // The Control members of an interface on a Qt widget. The widget belongs to its parent window;
 // once the window is gone, reads give 0 and writes are dropped.

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "backend/Deliver.h"
 #include "backend/QtColours.h"
+#include "platform/Deliver.h"
 
 namespace kelvo::qt {
 

@@ -1,6 +1,6 @@
 #include "backend/QtTimer.h"
 
-#include "backend/Deliver.h"
+#include "platform/Deliver.h"
 
 namespace kelvo::qt {
 

@@ -1,5 +1,7 @@
 #include "backend/VirtualKeys.h"
 
+#include "platform/KeyCodes.h"
+
 namespace kelvo::qt {
 
 namespace {
@@ -12,35 +14,48 @@ struct Code {
 
 // Keys whose code is not derived from a range below.
 constexpr Code kCodes[] = {
-    {Qt::Key_Backspace, 8, 8},  {Qt::Key_Tab, 9, 9},          {Qt::Key_Backtab, 9, 9},
-    {Qt::Key_Return, 13, 13},   {Qt::Key_Enter, 13, 13},      {Qt::Key_Shift, 16, 16},
-    {Qt::Key_Control, 17, 17},  {Qt::Key_Alt, 18, 18},        {Qt::Key_Pause, 19, 19},
-    {Qt::Key_Escape, 27, 27},   {Qt::Key_Space, 32, 32},      {Qt::Key_PageUp, 33, 33},
-    {Qt::Key_PageDown, 34, 34}, {Qt::Key_End, 35, 35},        {Qt::Key_Home, 36, 36},
-    {Qt::Key_Left, 37, 37},     {Qt::Key_Up, 38, 38},         {Qt::Key_Right, 39, 39},
-    {Qt::Key_Down, 40, 40},     {Qt::Key_Execute, 43, 43},    {Qt::Key_Insert, 45, 45},
-    {Qt::Key_Delete, 46, 46},   {Qt::Key_Asterisk, 106, 106}, {Qt::Key_Plus, 187, 107},
-    {Qt::Key_Minus, 189, 109},  {Qt::Key_Period, 190, 110},   {Qt::Key_Comma, 188, 110},
-    {Qt::Key_Slash, 191, 111},
+    {Qt::Key_Backspace, key::kBackspace, key::kBackspace},
+    {Qt::Key_Tab, key::kTab, key::kTab},
+    {Qt::Key_Backtab, key::kTab, key::kTab},
+    {Qt::Key_Return, key::kEnter, key::kEnter},
+    {Qt::Key_Enter, key::kEnter, key::kEnter},
+    {Qt::Key_Shift, key::kShift, key::kShift},
+    {Qt::Key_Control, key::kControl, key::kControl},
+    {Qt::Key_Alt, key::kAlt, key::kAlt},
+    {Qt::Key_Pause, key::kPause, key::kPause},
+    {Qt::Key_Escape, key::kEscape, key::kEscape},
+    {Qt::Key_Space, key::kSpace, key::kSpace},
+    {Qt::Key_PageUp, key::kPageUp, key::kPageUp},
+    {Qt::Key_PageDown, key::kPageDown, key::kPageDown},
+    {Qt::Key_End, key::kEnd, key::kEnd},
+    {Qt::Key_Home, key::kHome, key::kHome},
+    {Qt::Key_Left, key::kLeft, key::kLeft},
+    {Qt::Key_Up, key::kUp, key::kUp},
+    {Qt::Key_Right, key::kRight, key::kRight},
+    {Qt::Key_Down, key::kDown, key::kDown},
+    {Qt::Key_Execute, key::kExecute, key::kExecute},
+    {Qt::Key_Insert, key::kInsert, key::kInsert},
+    {Qt::Key_Delete, key::kDelete, key::kDelete},
+    {Qt::Key_Asterisk, key::kMultiply, key::kMultiply},
+    {Qt::Key_Plus, key::kPlus, key::kAdd},
+    {Qt::Key_Minus, key::kMinus, key::kSubtract},
+    {Qt::Key_Period, key::kPeriod, key::kDecimal},
+    {Qt::Key_Comma, key::kComma, key::kDecimal},
+    {Qt::Key_Slash, key::kSlash, key::kDivide},
 };
-
-constexpr int16_t kDigit0 = 48;
-constexpr int16_t kKeypad0 = 96;
-constexpr int16_t kLetterA = 65;
-constexpr int16_t kF1 = 112;
 
 }  // namespace
 
 int16_t VirtualKey(int key, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return static_cast<int16_t>((keypad ? kKeypad0 : kDigit0) + (key - Qt::Key_0));
+        return static_cast<int16_t>((keypad ? key::kNumpad0 : key::kDigit0) + (key - Qt::Key_0));
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return static_cast<int16_t>(kLetterA + (key - Qt::Key_A));
+        return static_cast<int16_t>(key::kLetterA + (key - Qt::Key_A));
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-        return static_cast<int16_t>(kF1 + (key - Qt::Key_F1));
+        return static_cast<int16_t>(key::kF1 + (key - Qt::Key_F1));
     }
     for (const auto& c : kCodes) {
         if (c.key == key) {
@@ -53,13 +68,13 @@ int16_t VirtualKey(int key, Qt::KeyboardModifiers modifiers) {
 int16_t ShiftState(Qt::KeyboardModifiers modifiers) {
     int16_t shift = 0;
     if (modifiers.testFlag(Qt::ShiftModifier)) {
-        shift |= 1;
+        shift |= key::kShiftMask;
     }
     if (modifiers.testFlag(Qt::ControlModifier)) {
-        shift |= 2;
+        shift |= key::kCtrlMask;
     }
     if (modifiers.testFlag(Qt::AltModifier)) {
-        shift |= 4;
+        shift |= key::kAltMask;
     }
     return shift;
 }

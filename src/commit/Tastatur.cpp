@@ -1,24 +1,8 @@
 #include "common/Vorgang.h"
 #include "control/Eingabemaske.h"
+#include "platform/KeyCodes.h"
 
 namespace kelvo {
-
-// Virtual-key codes of the keys the keypad answers to.
-namespace taste {
-constexpr int16_t kEnter = 13;
-constexpr int16_t kEscape = 27;
-constexpr int16_t kZiffer0 = 48;
-constexpr int16_t kZiffer9 = 57;
-constexpr int16_t kBlock0 = 96;
-constexpr int16_t kBlock9 = 105;
-constexpr int16_t kKomma = 188;
-constexpr int16_t kPunkt = 190;
-constexpr int16_t kRueck = 8;
-constexpr int16_t kAusfuehren = 43;
-constexpr int16_t kEinfuegen = 45;
-constexpr int16_t kRunter = 40;
-constexpr int16_t kHoch = 38;
-}  // namespace taste
 
 void Eingabemaske::TasteOk_KeyDown(const int16_t& KeyCode, int16_t) {
     Vorgang v("TasteOk_KeyDown");
@@ -37,36 +21,36 @@ void Eingabemaske::TasteOk_KeyDown(const int16_t& KeyCode, int16_t) {
             v([&] { Taste_MouseDown(index); });
         }
     };
-    if (code == taste::kEnter) {
+    if (code == key::kEnter) {
         if (frei(TasteOk)) {
             v([&] { TasteOk_Click(); });
         }
-    } else if (code == taste::kEscape) {
+    } else if (code == key::kEscape) {
         if (frei(ESC)) {
             v([&] { ESC_MouseDown(); });
         }
-    } else if (code >= taste::kZiffer0 && code <= taste::kZiffer9) {
-        ziffer(taste::kZiffer0);
-    } else if (code >= taste::kBlock0 && code <= taste::kBlock9) {
-        ziffer(taste::kBlock0);
-    } else if (code == taste::kKomma || code == taste::kPunkt) {
+    } else if (code >= key::kDigit0 && code <= key::kDigit9) {
+        ziffer(key::kDigit0);
+    } else if (code >= key::kNumpad0 && code <= key::kNumpad9) {
+        ziffer(key::kNumpad0);
+    } else if (code == key::kComma || code == key::kPeriod) {
         if (frei(TastePunkt)) {
             v([&] { TastePunkt_MouseDown(); });
         }
-    } else if (code == taste::kRueck) {
+    } else if (code == key::kBackspace) {
         if (frei(TasteDel)) {
             v([&] { TasteDel_MouseDown(); });
         }
-    } else if (code == taste::kAusfuehren || code == taste::kEinfuegen) {
+    } else if (code == key::kExecute || code == key::kInsert) {
         if (frei(TastePlMi)) {
             v([&] { TastePlMi_MouseDown(); });
         }
-    } else if (code == taste::kRunter) {
+    } else if (code == key::kDown) {
         // The keyboard's own repeat must not restart the slow start of a held step key.
         if (frei(Minus1) && z.ZaehlenMinus == kFalse) {
             v([&] { Minus1_MouseDown(); });
         }
-    } else if (code == taste::kHoch) {
+    } else if (code == key::kUp) {
         if (frei(Plus1) && z.ZaehlenPlus == kFalse) {
             v([&] { Plus1_MouseDown(); });
         }
@@ -78,11 +62,11 @@ void Eingabemaske::TasteOk_KeyUp(const int16_t& KeyCode, int16_t) {
     if (z.Angezeigt == kFalse) {
         return;
     }
-    if (KeyCode == taste::kRunter) {
+    if (KeyCode == key::kDown) {
         if (v.Test([&] { return Minus1->Enabled(); })) {
             v([&] { Minus1_MouseUp(); });
         }
-    } else if (KeyCode == taste::kHoch) {
+    } else if (KeyCode == key::kUp) {
         if (v.Test([&] { return Plus1->Enabled(); })) {
             v([&] { Plus1_MouseUp(); });
         }

@@ -1,6 +1,7 @@
 #include "headless/HeadlessBackend.h"
 
 #include "headless/HeadlessPlatform.h"
+#include "platform/Deliver.h"
 
 namespace kelvo::headless {
 
@@ -95,32 +96,21 @@ void HeadlessBackend::KeyUp(int16_t code, int16_t shift) {
     }
 }
 
-namespace {
-
-void Notify(const std::function<void()>& handler) {
-    const auto copy = handler;
-    if (copy) {
-        copy();
-    }
-}
-
-}  // namespace
-
 void HeadlessBackend::Show() {
     if (surface_) {
-        Notify(surface_->Handlers().show);
+        Deliver(surface_->Handlers().show);
     }
 }
 
 void HeadlessBackend::Hide() {
     if (surface_) {
-        Notify(surface_->Handlers().hide);
+        Deliver(surface_->Handlers().hide);
     }
 }
 
 void HeadlessBackend::ClickSurface() {
     if (surface_) {
-        Notify(surface_->Handlers().click);
+        Deliver(surface_->Handlers().click);
     }
 }
 
@@ -130,7 +120,7 @@ void HeadlessBackend::Resize(float width, float height) {
     }
     auto keep = surface_;
     keep->Place(width, height);
-    Notify(keep->Handlers().resize);
+    Deliver(keep->Handlers().resize);
 }
 
 }  // namespace kelvo::headless

@@ -11,6 +11,7 @@
 #include "platform/Export.h"
 #include "platform/Failure.h"
 #include "platform/Services.h"
+#include "platform/Twips.h"
 
 namespace kelvo::headless {
 
@@ -32,12 +33,9 @@ class KELVO_EXPORT HeadlessPlatform : public ScreenMetrics,
 
     VirtualClock& Clock() { return clock_; }
 
-    void SetTwipsPerPixel(float x, float y) {
-        twipsX_ = x;
-        twipsY_ = y;
-    }
-    float TwipsPerPixelX() const override { return twipsX_; }
-    float TwipsPerPixelY() const override { return twipsY_; }
+    void SetTwipsPerPixel(float x, float y) { twips_ = {x, y}; }
+    float TwipsPerPixelX() const override { return twips_.x; }
+    float TwipsPerPixelY() const override { return twips_.y; }
 
     void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
     std::string DecimalSeparator() const override { return separator_; }
@@ -57,8 +55,7 @@ class KELVO_EXPORT HeadlessPlatform : public ScreenMetrics,
 
   private:
     VirtualClock clock_;
-    float twipsX_ = 15;
-    float twipsY_ = 15;
+    TwipsPerPixel twips_;
     std::string separator_ = ".";
     std::map<std::string, Failure> failingPictures_;
     std::optional<Failure> allPictures_;

@@ -1,5 +1,7 @@
 #include "headless/HeadlessTimer.h"
 
+#include "platform/Deliver.h"
+
 #include <algorithm>
 
 namespace kelvo::headless {
@@ -45,11 +47,8 @@ int64_t HeadlessTimer::Due() const {
 void HeadlessTimer::Tick() {
     // The handler may end the control that owns this timer; both live until the tick is done.
     auto self = shared_from_this();
-    auto handler = tick_;
     since_ = clock_.Now();
-    if (handler) {
-        handler();
-    }
+    Deliver(tick_);
 }
 
 void VirtualClock::Advance(int64_t milliseconds) {

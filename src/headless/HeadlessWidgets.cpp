@@ -1,6 +1,7 @@
 #include "headless/HeadlessWidgets.h"
 
 #include "headless/HeadlessBackend.h"
+#include "platform/Deliver.h"
 
 namespace kelvo::headless {
 
@@ -47,26 +48,11 @@ void HeadlessButton::SetFocus() {
     backend_.MoveFocus(this);
 }
 
-namespace {
-
-// Calls a handler on a copy, keeping the button alive, so the handler may end the control.
-template <class... Args>
-void Deliver(const std::shared_ptr<HeadlessButton>& keep,
-             const std::function<void(Args...)>& handler, Args... args) {
-    const auto copy = handler;
-    (void)keep;
-    if (copy) {
-        copy(args...);
-    }
-}
-
-}  // namespace
-
 bool HeadlessButton::Down() {
     if (!Reachable()) {
         return false;
     }
-    Deliver(shared_from_this(), handlers_.mouseDown);
+    Deliver(handlers_.mouseDown);
     return true;
 }
 
@@ -74,7 +60,7 @@ bool HeadlessButton::Up() {
     if (!Reachable()) {
         return false;
     }
-    Deliver(shared_from_this(), handlers_.mouseUp);
+    Deliver(handlers_.mouseUp);
     return true;
 }
 
@@ -82,20 +68,20 @@ bool HeadlessButton::Click() {
     if (!Reachable()) {
         return false;
     }
-    Deliver(shared_from_this(), handlers_.click);
+    Deliver(handlers_.click);
     return true;
 }
 
 void HeadlessButton::KeyDown(int16_t code, int16_t shift) {
-    Deliver(shared_from_this(), handlers_.keyDown, code, shift);
+    Deliver(handlers_.keyDown, code, shift);
 }
 
 void HeadlessButton::KeyUp(int16_t code, int16_t shift) {
-    Deliver(shared_from_this(), handlers_.keyUp, code, shift);
+    Deliver(handlers_.keyUp, code, shift);
 }
 
 void HeadlessButton::LostFocus() {
-    Deliver(shared_from_this(), handlers_.lostFocus);
+    Deliver(handlers_.lostFocus);
 }
 
 }  // namespace kelvo::headless

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-namespace kelvo::qt {
+namespace kelvo {
 
 // Calls a handler of the keypad's. The handler may end the keypad and with it the handler itself,
-// so it runs on a copy.
+// so it runs on a copy; the caller keeps alive whatever of its own it touches afterwards.
 template <class... Args>
 void Deliver(const std::function<void(Args...)>& handler, Args... args) {
     const auto copy = handler;
@@ -14,4 +14,4 @@ void Deliver(const std::function<void(Args...)>& handler, Args... args) {
     }
 }
 
-}  // namespace kelvo::qt
+}  // namespace kelvo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <string>
+
+#include "platform/Export.h"
+
+class QObject;
+class QScreen;
+
+namespace kelvo::qt {
+
+// The seam between the painted keypad and the toolkit item that shows it.
+//
+// The painted keypad (PaintedKeypad) draws every one of its keys, labels and pictures itself, in
+// one pass, and takes its input from one item of the host toolkit: a QWidget
+// (KelvoEingabemaskeQt) or a QQuickPaintedItem. That item is the host. It implements this
+// interface and forwards its events to the keypad's entry points:
+//
+//   paint                 Paint(painter, exposed), the painter in the item's logical pixels
+//   mouse or touch        PointerPress, PointerMove, PointerRelease, PointerCancel, each with the
+//                         pointer's id and its position in the item's logical pixels
+//   keys                  KeyPress, KeyRelease, ShortcutOverride while the keypad wants the
+//                         keyboard (WantKeyboard below), from an event filter: the host's own
+//                         widgets keep Qt's focus
+//   show, hide, resize    Shown, Hidden, Resized
+//   QEvent::LocaleChange  LocaleChanged
+//
+// Rules both sides keep:
+// - The keypad paints only inside Paint. A change asks for its rectangle with Update; the host
+//   schedules the paint (QWidget::update, QQuickItem::update) and never paints at once, so a
+//   touch paints once per frame.
+// - Any entry point may end the host: a slot on the keypad's signals, the bound field or a host
+//   service may delete the item, at once or later. The keypad touches neither the host nor
+//   anything of its own after a call that may have done so. The host deletes its PaintedKeypad
+//   in its destructor; from then on the keypad calls none of the members below.
+// - Lengths here are logical pixels of the item, its top left corner at 0, 0.
+class KELVO_EXPORT KeypadHost {
+  public:
+    virtual ~KeypadHost() = default;
+
+    // Asks for the rectangle to be painted again at the next frame.
+    virtual void Update(const QRect& rect) = 0;
+    // The keypad gave itself this size; the host takes it as its size and size hint.
+    virtual void SetSize(const QSize& size) = 0;
+    // The item's size now.
+    virtual QSize Size() const = 0;
+    // The screen the item is on, or null for the primary screen: its dots per inch give the
+    // twips per pixel, which the keypad takes once, when it is made.
+    virtual QScreen* Screen() const = 0;
+    // Device pixels per logical pixel where the item is painted.
+    virtual qreal DevicePixelRatio() const = 0;
+    // Tells the operator the text in a modal box with one OK button; returns once it is closed.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // While true, the host passes the key events of its window to the keypad's key entry points
+    // and eats those the keypad took; it keeps Qt's focus where it is.
+    virtual void WantKeyboard(bool want) = 0;
+    // A point of the item in global screen coordinates, for the keys' accessible places.
+    virtual QPoint MapToGlobal(const QPoint& local) const = 0;
+    // The QObject that stands for the item: it owns the keypad's timer, and its accessible
+    // interface is the parent of the keys'.
+    virtual QObject& Object() = 0;
+};
+
+}  // namespace kelvo::qt

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+#include "backend/KeypadHost.h"
+#include "platform/Export.h"
+#include "platform/Services.h"
+
+class QAccessibleInterface;
+class QKeyEvent;
+class QPainter;
+
+namespace kelvo {
+class Eingabemaske;
+}
+
+namespace kelvo::qt {
+
+class PaintedBackend;
+
+// One keypad, painted: the keypad itself on the painted back end, behind the entry points a host
+// item calls (KeypadHost.h tells which event goes where). It is made and deleted by its host.
+//
+// Pointers: one at a time. The first finger or the mouse that goes down owns the keypad until it
+// comes up; a second finger meanwhile is ignored, as is a finger that went down elsewhere. A key
+// that got the press gets its release wherever the pointer comes up, and its click only when it
+// comes up over it.
+class KELVO_EXPORT PaintedKeypad {
+  public:
+    // The id of the mouse among the pointers; touch points keep their own ids.
+    static constexpr int kMouse = -1;
+
+    // Lays the keypad out for the host's screen and loads its pictures. A failure to load one is
+    // shown with the given message box, or with the host's when none is given.
+    PaintedKeypad(KeypadHost& host, std::shared_ptr<MessageBox> messages = {});
+    // Ends the keypad; from here on the host is called no more.
+    ~PaintedKeypad();
+    PaintedKeypad(const PaintedKeypad&) = delete;
+    PaintedKeypad& operator=(const PaintedKeypad&) = delete;
+
+    Eingabemaske& Maske() const { return *maske_; }
+    // Callbacks for the keypad's events; each may delete the host.
+    void OnEingabeFertig(std::function<void()> fertig);
+    void OnEingabeAenderung(std::function<void()> aenderung);
+    // To be called after the host opened or closed the entry (Start) itself.
+    void EntryChanged();
+
+    // The size the keypad gave itself.
+    QSize Size() const;
+    // Paints every pixel of the exposed rectangle.
+    void Paint(QPainter& painter, const QRect& exposed) const;
+
+    void PointerPress(int id, const QPointF& at);
+    void PointerMove(int id, const QPointF& at);
+    void PointerRelease(int id, const QPointF& at);
+    // The pointer was taken away (a touch cancelled, a popup grabbed the mouse): a held key lets
+    // go without a click.
+    void PointerCancel(int id);
+
+    // Each returns whether the keypad took the key; the host then eats the event.
+    bool KeyPress(const QKeyEvent& event);
+    bool KeyRelease(const QKeyEvent& event);
+    // Whether the keypad takes this key, before Qt's shortcuts see it.
+    bool ShortcutOverride(const QKeyEvent& event) const;
+
+    void Shown();
+    void Hidden();
+    void Resized();
+    void LocaleChanged();
+
+    // The keys and the display as accessible children of the host's accessible interface.
+    int AccessibleChildCount() const;
+    QAccessibleInterface* AccessibleChild(int index) const;
+    int AccessibleIndexOf(const QAccessibleInterface* child) const;
+    // The child at a point of the item, or null.
+    QAccessibleInterface* AccessibleChildAt(const QPoint& local) const;
+
+  private:
+    std::shared_ptr<PaintedBackend> backend_;
+    std::shared_ptr<Eingabemaske> maske_;
+};
+
+}  // namespace kelvo::qt
