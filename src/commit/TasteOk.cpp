@@ -21,6 +21,7 @@ void Eingabemaske::TasteOk_Click() {
             const Colour farbe = Ausgabe->ForeColor();
             return farbe == farbe::kSchwarz || farbe == farbe::kGelb || z.OkZaehler == 2;
         })) {
+        eingabeLaeuft_ = false;
         if (z.Wert != z.AlterWert) {
             v([&] { FeldSetzen("ForeColor", Variant(farbe::kDunkelgruen)); });
         }

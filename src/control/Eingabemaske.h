@@ -127,6 +127,9 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     int tiefe_ = 0;                               // operations running on this instance
     std::vector<std::function<void()>> spaeter_;  // host actions made while one ran
     bool beendet_ = false;                        // terminated: no more notifications
+    // An entry runs from its activation to its end by OK's commit, ESC or Start = False. Its end
+    // holds until the next activation, with or without a field bound in between.
+    bool eingabeLaeuft_ = false;
 };
 
 }  // namespace kelvo

@@ -18,6 +18,7 @@ constexpr int kMaxNachkomma = 28;
 
 void Eingabemaske::StartSetzen(bool wert) {
     Vorgang v("Start");
+    eingabeLaeuft_ = wert;
     v([&] { z.Start = ToBoolean16(wert); });
     if (v.Test([&] {
             return EqualsTrue(Parameter().HoleParameter("parameter<.fph_vor>"), Lokal());
