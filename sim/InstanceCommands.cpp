@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "ScriptError.h"
+#include "Value.h"
 
 namespace kelvo::sim {
 
@@ -56,11 +57,7 @@ void Rahmen(Session& s, Arguments args) {
     ExpectCount(args, 4, "rahmen VALUE VALUE VALUE N");
     std::array<Variant, 3> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
-        ScriptValue v = ParseValue(args[i]);
-        if (v.fails) {
-            throw ScriptError("rahmen takes no FAIL: its arguments are passed, not read");
-        }
-        corners.at(i) = std::move(v.value);
+        corners.at(i) = ArgumentValue(ParseValue(args[i]));
     }
     auto y2 = static_cast<int16_t>(IntegerArgument(args[3], INT16_MIN, INT16_MAX, "Y2"));
     s.Current().maske->Rahmen(corners[0], corners[1], corners[2], y2);

@@ -4,11 +4,13 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "Numbers.h"
 #include "ScriptError.h"
 #include "platform/Conversions.h"
+#include "platform/Dispatch.h"
 
 namespace kelvo::sim {
 
@@ -128,6 +130,13 @@ const std::array<Form, 10> kForms = {{
      [](std::string_view t) { return ReadRealAs(t, [](double x) { return Variant(Date{x}); }); }},
 }};
 
+// FAIL passed as an argument: it fails when the keypad reads it.
+class FailingValue : public Dispatch {
+  public:
+    std::string TypeName() const override { return "FAIL"; }
+    Variant DefaultValue() override { throw ReadFailure(); }
+};
+
 std::string WithPrefix(const char* prefix, double x) {
     return std::string(prefix) + FormatNumber(x);
 }
@@ -136,6 +145,13 @@ std::string WithPrefix(const char* prefix, double x) {
 
 Failure ReadFailure() {
     return Failure(failure::kInvalidCall, "sim");
+}
+
+Variant ArgumentValue(const ScriptValue& value) {
+    if (value.fails) {
+        return Variant(std::shared_ptr<Dispatch>(std::make_shared<FailingValue>()));
+    }
+    return value.value;
 }
 
 float ToSingleOrInfinity(double x) {

@@ -17,6 +17,10 @@ struct ScriptValue {
 // The failure of reading a FAIL value.
 Failure ReadFailure();
 
+// The value as an argument handed to the keypad: FAIL becomes an object whose reading (the
+// keypad's conversion of it) fails with ReadFailure.
+Variant ArgumentValue(const ScriptValue& value);
+
 // A VALUE token: "I2:5", "R8:-1.5e3", "BSTR:text", "EMPTY", "FAIL", ... Fails with a ScriptError
 // on a bad value.
 ScriptValue ParseValue(std::string_view token);

@@ -157,6 +157,21 @@ Magnitude MagnitudeOf(const Decimal& d) {
     return (static_cast<Magnitude>(d.hi) << 64) | d.lo;
 }
 
+// What an object stands for when a value is wanted: its default member's value, taken as it is.
+// No object, or an object that answers with another object, is a type mismatch, so a chain of
+// objects is never followed without end.
+Variant DefaultOf(const Variant& v) {
+    const auto& object = v.AsObject();
+    if (!object) {
+        Fail(failure::kTypeMismatch);
+    }
+    Variant value = object->DefaultValue();
+    if (value.Type() == VarType::Object) {
+        Fail(failure::kTypeMismatch);
+    }
+    return value;
+}
+
 double RoundedInRange(const Variant& v, std::string_view separator, double low, double high) {
     const double r = RoundHalfEven(ToDouble(v, separator));
     if (std::isnan(r) || r < low || r > high) {
@@ -218,6 +233,8 @@ double ToDouble(const Variant& v, std::string_view separator) {
             return v.AsBoolean();
         case VarType::String:
             return ParseNumber(v.AsString(), separator);
+        case VarType::Object:
+            return ToDouble(DefaultOf(v), separator);
         default:
             Fail(failure::kTypeMismatch);
     }
@@ -319,6 +336,9 @@ Decimal ToDecimal(const Variant& v, std::string_view separator) {
 }
 
 bool ToBool(const Variant& v, std::string_view separator) {
+    if (v.Type() == VarType::Object) {
+        return ToBool(DefaultOf(v), separator);
+    }
     if (v.Type() == VarType::String) {
         const std::string_view text = Trim(v.AsString());
         if (EqualsNoCase(text, "true")) {
@@ -363,6 +383,8 @@ std::string ToText(const Variant& v, std::string_view separator) {
             const Decimal d = v.AsDecimal();
             return ScaledText(d.negative, MagnitudeOf(d), d.scale, separator);
         }
+        case VarType::Object:
+            return ToText(DefaultOf(v), separator);
         default:
             Fail(failure::kTypeMismatch);
     }
@@ -570,6 +592,9 @@ std::string FormatPattern(double x, std::string_view pattern, std::string_view s
 }
 
 bool EqualsTrue(const Variant& v, std::string_view separator) {
+    if (v.Type() == VarType::Object) {
+        return EqualsTrue(DefaultOf(v), separator);
+    }
     if (v.Type() == VarType::Boolean) {
         return v.AsBoolean() == kTrue;
     }

@@ -10,6 +10,7 @@
 // The conversions the keypad relies on, with their rounding, overflow and locale rules.
 // `separator` is always the locale's decimal separator as one character of text; the functions
 // never consult the C library's locale, so a host that calls setlocale() changes nothing here.
+// An object converts as the value of its default member (Dispatch::DefaultValue).
 namespace kelvo {
 
 // Nearest integer, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

@@ -16,4 +16,8 @@ Variant Dispatch::Call(const std::string&, std::span<Variant>) {
     throw Failure(failure::kNoSuchMember);
 }
 
+Variant Dispatch::DefaultValue() {
+    throw Failure(failure::kTypeMismatch);
+}
+
 }  // namespace kelvo

@@ -22,6 +22,11 @@ class KELVO_EXPORT Dispatch {
 
     // Calls a method; the arguments are passed by reference, so the callee may change them.
     virtual Variant Call(const std::string& method, std::span<Variant> args);
+
+    // The value of the object's default member: what a conversion of the object to a number or a
+    // text reads, as automation does when an object is passed where a value is wanted. An object
+    // without one is no value: it fails with failure::kTypeMismatch.
+    virtual Variant DefaultValue();
 };
 
 }  // namespace kelvo
