@@ -5,7 +5,7 @@
 #include <cctype>
 #include <optional>
 
-#include "Werte.h"
+#include "QtVariant.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
 
@@ -84,7 +84,7 @@ Variant ObjektFeld::Get(const std::string& member) {
     if (!mitglied || (mitglied->deklariert && !mitglied->deklariert->isReadable())) {
         throw Failure(failure::kNoSuchMember);
     }
-    Variant wert = feld::AusQt(objekt.property(mitglied->name));
+    Variant wert = FromQt(objekt.property(mitglied->name));
     if (IstGrenze(member) && (wert.Type() == VarType::R4 || wert.Type() == VarType::R8)) {
         return Variant(ToText(wert, "."));
     }
@@ -99,7 +99,7 @@ void ObjektFeld::Put(const std::string& member, const Variant& value) {
     }
     const QMetaType ziel =
         mitglied->deklariert ? mitglied->deklariert->metaType() : QMetaType::fromType<QVariant>();
-    const QVariant wert = feld::NachQt(value, ziel, feld::Trennzeichen());
+    const QVariant wert = ToQt(value, ziel, QtDecimalSeparator());
     // The property's change signal may end the object, or the keypad: nothing is touched after.
     const bool geschrieben = mitglied->deklariert
                                  ? mitglied->deklariert->write(&objekt, wert)

@@ -1,4 +1,4 @@
-#include "Werte.h"
+#include "QtVariant.h"
 
 #include <QColor>
 #include <QLocale>
@@ -9,7 +9,7 @@
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
 
-namespace kelvo::feld {
+namespace kelvo {
 
 namespace {
 
@@ -68,7 +68,7 @@ QVariant Natuerlich(const Variant& wert) {
 
 }  // namespace
 
-Variant AusQt(const QVariant& wert) {
+Variant FromQt(const QVariant& wert) {
     if (!wert.isValid()) {
         return {};
     }
@@ -117,7 +117,7 @@ Variant AusQt(const QVariant& wert) {
     }
 }
 
-QVariant NachQt(const Variant& wert, QMetaType ziel, std::string_view separator) {
+QVariant ToQt(const Variant& wert, QMetaType ziel, std::string_view separator) {
     switch (ziel.id()) {
         case QMetaType::QVariant:
             return Natuerlich(wert);
@@ -160,7 +160,7 @@ QVariant NachQt(const Variant& wert, QMetaType ziel, std::string_view separator)
 
 // A separator that could be read as part of a number falls back to the full stop, as the
 // keypad's own locale does.
-std::string Trennzeichen() {
+std::string QtDecimalSeparator() {
     const QString separator = QLocale::system().decimalPoint();
     for (const QChar c : separator) {
         if (c.isDigit() || c.isSpace() || c == u'-' || c == u'+') {
@@ -170,4 +170,4 @@ std::string Trennzeichen() {
     return separator.isEmpty() ? "." : separator.toStdString();
 }
 
-}  // namespace kelvo::feld
+}  // namespace kelvo
