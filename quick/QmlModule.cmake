@@ -37,5 +37,5 @@ target_include_directories(KelvoEingabemaskeQuick PUBLIC
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/KelvoEingabemaske>)
 target_link_libraries(KelvoEingabemaskeQuick
     PUBLIC KelvoEingabemaske KelvoEingabemaskeObjektFeld Qt6::Quick Qt6::Qml
-    PRIVATE KelvoEingabemaskeQt)
+    PRIVATE KelvoEingabemaskeDienste)
 kelvo_warnings(KelvoEingabemaskeQuick)
