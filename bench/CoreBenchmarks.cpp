@@ -67,7 +67,7 @@ void TimerTick(benchmark::State& state) {
     auto& timer = *k.window->TimerChild();
     auto holdAfresh = [&] {
         k.Key("Plus1").Up();
-        k.keypad->SetStart(true);
+        k.keypad->SetStartNachVorgang(true);
         k.Key("Plus1").Down();
         k.platform.Clock().Advance(2000);
     };
@@ -94,7 +94,7 @@ void StartTrue(benchmark::State& state) {
         if (typed) {
             k.Type("5");
         }
-        tally.Measure(*k.window, [&] { k.keypad->SetStart(true); });
+        tally.Measure(*k.window, [&] { k.keypad->SetStartNachVorgang(true); });
     }
 }
 BENCHMARK(StartTrue)->ArgName("typed")->Arg(0)->Arg(1)->UseManualTime();
@@ -109,7 +109,7 @@ void FullEntry(benchmark::State& state) {
     for (auto _ : state) {
         tally.Measure(*k.window, [&] {
             k.keypad->SetVariable(field);
-            k.keypad->SetStart(true);
+            k.keypad->SetStartNachVorgang(true);
             k.Type("12,5");
             k.Touch("TasteOk");
         });

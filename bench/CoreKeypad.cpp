@@ -22,7 +22,7 @@ void CoreKeypad::Open(Variant value, Variant decPoint, Variant min, Variant max)
     field->Put("LimitMin", min);
     field->Put("LimitMax", max);
     keypad->SetVariable(field);
-    keypad->SetStart(true);
+    keypad->SetStartNachVorgang(true);
     window->Show();
 }
 

@@ -109,7 +109,7 @@ void Session::ApplyHostOp(const Step& step) {
         case Op::Start: {
             const bool wert = step.Byte(0) % 2 == 1;
             if (Current()) {
-                Current()->SetStart(wert);
+                Current()->SetStartNachVorgang(wert);
             }
             break;
         }
@@ -411,7 +411,7 @@ void Session::Act(const Hook& hook) {
             break;
         case Action::StartFalse:
         case Action::StartTrue:
-            slot->SetStart(hook.action == Action::StartTrue);
+            slot->SetStartNachVorgang(hook.action == Action::StartTrue);
             break;
         case Action::BindNone:
             slot->SetVariable(nullptr);

@@ -44,7 +44,7 @@ std::shared_ptr<kelvo::Dispatch> KelvoEingabemaskeQt::variable() const {
 }
 
 void KelvoEingabemaskeQt::setStart(bool start) {
-    maske_->SetStart(start);
+    maske_->SetStartNachVorgang(start);
 }
 
 bool KelvoEingabemaskeQt::start() const {

@@ -47,7 +47,7 @@ void Eingabemaske::TasteOk_Click() {
 // Writes the edited value into the bound field in the field's own type. Only the two integer types
 // carry the decimals as a power of ten.
 void Eingabemaske::Zurueckschreiben() {
-    const std::string sep = Lokal();
+    const std::string sep = Dezimaltrenner();
     const VarType typ = Feld("Value").Type();
     auto skaliert = [&] { return Multiply(z.Wert, Power(10, DecPoint())); };
     switch (typ) {

@@ -120,7 +120,7 @@ Variant EingabemaskeAutomation::Invoke(int32_t id, Aufrufart art, std::span<Vari
             }
             if (art == Aufrufart::PropertyPut) {
                 Anzahl(args, 1);
-                m.SetStart(ToBool(args[0], m.Platform().Locale().DecimalSeparator()));
+                m.SetStartNachVorgang(ToBool(args[0], m.Platform().Locale().DecimalSeparator()));
                 return Variant();
             }
             break;

@@ -98,7 +98,7 @@ void Eingabemaske::OnEingabeAenderung(std::function<void()> handler) {
     beiAenderung_.push_back(std::move(handler));
 }
 
-std::string Eingabemaske::Lokal() const {
+std::string Eingabemaske::Dezimaltrenner() const {
     return backend_->Locale().DecimalSeparator();
 }
 
@@ -117,14 +117,14 @@ void Eingabemaske::FeldSetzen(const char* member, const Variant& wert) const {
 }
 
 double Eingabemaske::DecPoint() const {
-    return ToDouble(Feld("DecPoint"), Lokal());
+    return ToDouble(Feld("DecPoint"), Dezimaltrenner());
 }
 
 std::string Eingabemaske::KommaZeichen() {
     Vorgang v("KommaZeichen");
     std::string zeichen;
     v([&] {
-        const std::string text = NumberText(1.1, Lokal());
+        const std::string text = NumberText(1.1, Dezimaltrenner());
         zeichen = text.substr(1, Zeichenlaenge(static_cast<unsigned char>(text.at(1))));
     });
     return zeichen;
@@ -157,13 +157,13 @@ std::shared_ptr<Dispatch> Eingabemaske::Variable() {
     return z.Variable;
 }
 
-void Eingabemaske::SetStart(bool wert) {
+void Eingabemaske::SetStartNachVorgang(bool wert) {
     if (tiefe_ > 0) {
-        spaeter_.push_back([this, wert] { SetStart(wert); });
+        spaeter_.push_back([this, wert] { SetStartNachVorgang(wert); });
         return;
     }
     Eintritt eintritt(*this);
-    StartSetzen(wert);
+    SetStartSofort(wert);
 }
 
 bool Eingabemaske::Start() {

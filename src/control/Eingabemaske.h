@@ -15,8 +15,11 @@
 
 namespace kelvo {
 
+class Vorgang;
+
 // The on-screen numeric keypad. A host creates it on a back end, binds one of its value fields
-// through SetVariable, opens it with SetStart(true) and hears of the outcome through the events.
+// through SetVariable, opens it with SetStartNachVorgang(true) and hears of the outcome through the
+// events.
 //
 // Instances live in a shared_ptr: a host may drop its last reference, bind another field or
 // restart the keypad from inside an event; the keypad then finishes the running operation first,
@@ -38,7 +41,8 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     KELVO_EXPORT void Rahmen(Variant& X1, Variant& Y1, Variant& X2, int16_t& Y2);
     KELVO_EXPORT void SetVariable(std::shared_ptr<Dispatch> objekt);
     KELVO_EXPORT std::shared_ptr<Dispatch> Variable();
-    KELVO_EXPORT void SetStart(bool wert);
+    // At once; from inside an operation (a host acting in an event), right after it.
+    KELVO_EXPORT void SetStartNachVorgang(bool wert);
     KELVO_EXPORT bool Start();
 
     // Events: the entry is over (OK or ESC); a changed value was committed.
@@ -61,8 +65,9 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     void UserControl_Terminate();
     void UserControl_Resize();
 
-    // Activation.
-    void StartSetzen(bool wert);
+    // Activation, at once: only from outside any operation (SetStartNachVorgang defers to here).
+    void SetStartSofort(bool wert);
+    void MaxStellenAusGrenzen(Vorgang& v);
 
     // Value entry.
     void UmStr(const int16_t& Formatieren);
@@ -97,8 +102,9 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     void Verdrahte();
     void Nachholen();
     void Ausloesen(const std::vector<std::function<void()>>& handler);
-    // The locale's separator for conversions (the keypad's own uses go through KommaZeichen).
-    std::string Lokal() const;
+    // The back end's locale separator, which conversions take (the separator the keypad shows
+    // and types is KommaZeichen's).
+    std::string Dezimaltrenner() const;
     // A member of the bound field; fails with failure::kObjectNotSet while nothing is bound.
     Variant Feld(const char* member) const;
     void FeldSetzen(const char* member, const Variant& wert) const;

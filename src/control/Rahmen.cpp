@@ -34,7 +34,7 @@ void Eingabemaske::UserControl_Resize() {
         Variant x1(int16_t{0});
         Variant y1(int16_t{0});
         Variant x2(UserControl->Width());
-        int16_t y2 = ToI2(Variant(UserControl->Height()), Lokal());
+        int16_t y2 = ToI2(Variant(UserControl->Height()), Dezimaltrenner());
         Rahmen(x1, y1, x2, y2);
     });
 }
@@ -43,7 +43,7 @@ void Eingabemaske::Rahmen(Variant& X1, Variant& Y1, Variant& X2, int16_t& Y2) {
     Eintritt eintritt(*this);
     Vorgang v("Rahmen");
     // The variants' numeric values, so that a text or an empty value counts as the number it reads.
-    auto zahl = [&](const Variant& x) { return ToDouble(x, Lokal()); };
+    auto zahl = [&](const Variant& x) { return ToDouble(x, Dezimaltrenner()); };
     auto plus = [&](const Variant& x, double d) { return ToSingle(Add(zahl(x), d)); };
     auto einzel = [&](const Variant& x) { return ToSingle(zahl(x)); };
     auto kasten = [&](Strecke s, Colour farbton) {

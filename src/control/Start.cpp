@@ -16,16 +16,16 @@ constexpr int kMaxNachkomma = 28;
 
 }  // namespace
 
-void Eingabemaske::StartSetzen(bool wert) {
+void Eingabemaske::SetStartSofort(bool wert) {
     Vorgang v("Start");
     eingabeLaeuft_ = wert;
     v([&] { z.Start = ToBoolean16(wert); });
     if (v.Test([&] {
-            return EqualsTrue(Parameter().HoleParameter("parameter<.fph_vor>"), Lokal());
+            return EqualsTrue(Parameter().HoleParameter("parameter<.fph_vor>"), Dezimaltrenner());
         })) {
         v([&] {
-            z.Gesperrt = ToBoolean16(
-                ToBool(Parameter().HoleParameter("Ch1.T_zyk_linie<.mw_keineeing>"), Lokal()));
+            z.Gesperrt = ToBoolean16(ToBool(
+                Parameter().HoleParameter("Ch1.T_zyk_linie<.mw_keineeing>"), Dezimaltrenner()));
         });
     } else {
         v([&] { z.Gesperrt = kFalse; });
@@ -77,14 +77,14 @@ void Eingabemaske::StartSetzen(bool wert) {
             return kurz || lang;
         })) {
         v([&] {
-            const double wert = ToDouble(Feld("Value"), Lokal());
+            const double wert = ToDouble(Feld("Value"), Dezimaltrenner());
             z.Wert = Divide(wert, Power(10, DecPoint()));
         });
     } else {
-        v([&] { z.Wert = ToDouble(Feld("Value"), Lokal()); });
+        v([&] { z.Wert = ToDouble(Feld("Value"), Dezimaltrenner()); });
     }
-    v([&] { z.WertMin = LeadingNumber(ToText(Feld("LimitMin"), Lokal())); });
-    v([&] { z.WertMax = LeadingNumber(ToText(Feld("LimitMax"), Lokal())); });
+    v([&] { z.WertMin = LeadingNumber(ToText(Feld("LimitMin"), Dezimaltrenner())); });
+    v([&] { z.WertMax = LeadingNumber(ToText(Feld("LimitMax"), Dezimaltrenner())); });
     if (z.Gesperrt == kFalse) {
         if (v.Test([&] { return DecPoint() > 0; })) {
             v([&] { TastePunkt->SetEnabled(true); });
@@ -96,7 +96,7 @@ void Eingabemaske::StartSetzen(bool wert) {
     if (v.Test([&] { return DecPoint() > 0; })) {
         v([&] { z.Zahlenformat += "."; });
         v([&] {
-            const int16_t stellen = ToI2(Feld("DecPoint"), Lokal());
+            const int16_t stellen = ToI2(Feld("DecPoint"), Dezimaltrenner());
             for (int i = 1; i <= stellen && i <= kMaxNachkomma; ++i) {
                 z.Zahlenformat += "0";
             }
@@ -111,6 +111,11 @@ void Eingabemaske::StartSetzen(bool wert) {
     v([&] { TastenAnzeigen(); });
     v([&] { z.AlterWert = z.Wert; });
 
+    MaxStellenAusGrenzen(v);
+}
+
+// The digit keys' room before the separator: the larger limit's magnitude up to its separator.
+void Eingabemaske::MaxStellenAusGrenzen(Vorgang& v) {
     double betrag = 0;
     std::string s;
     v([&] { betrag = z.WertMin; });
@@ -119,7 +124,7 @@ void Eingabemaske::StartSetzen(bool wert) {
             betrag = -betrag;
         }
     });
-    v([&] { s = NumberText(z.WertMax > betrag ? z.WertMax : betrag, Lokal()); });
+    v([&] { s = NumberText(z.WertMax > betrag ? z.WertMax : betrag, Dezimaltrenner()); });
     v([&] {
         const auto anfang = s.find_first_not_of(' ');
         const auto ende = s.find_last_not_of(' ');

@@ -7,7 +7,7 @@ namespace kelvo {
 void Eingabemaske::UmStr(const int16_t& Formatieren) {
     Vorgang v("UmStr");
     if (Formatieren != kFalse) {
-        v([&] { z.Anzeigetext = FormatPattern(z.Wert, z.Zahlenformat, Lokal()); });
+        v([&] { z.Anzeigetext = FormatPattern(z.Wert, z.Zahlenformat, Dezimaltrenner()); });
     }
     v([&] { UmVal(); });
 }

@@ -12,7 +12,7 @@ void Eingabemaske::UmVal() {
     } else if (text == "," || text == "-,") {
         v([&] { z.Wert = 0; });
     } else {
-        v([&] { z.Wert = ParseNumber(text, Lokal()); });
+        v([&] { z.Wert = ParseNumber(text, Dezimaltrenner()); });
     }
 }
 

@@ -19,7 +19,7 @@ class Doppeltipp : public Prueffeld {
         Oeffne();
         Druecke(taste);
         maske->SetVariable(feld);
-        maske->SetStart(true);
+        maske->SetStartNachVorgang(true);
         return Mithoeren(*maske);
     }
 };
@@ -56,7 +56,7 @@ TEST_F(Doppeltipp, EscNachDemEndeDerEingabeBleibtOhneFolgen) {
     const std::vector<std::pair<const char*, std::function<void()>>> enden = {
         {"OK", [this] { Druecke("ok"); }},
         {"ESC", [this] { Druecke("esc"); }},
-        {"Start aus", [this] { maske->SetStart(false); }},
+        {"Start aus", [this] { maske->SetStartNachVorgang(false); }},
     };
     const std::vector<std::pair<const char*, std::function<void()>>> nachzuegler = {
         {"zweiter Tipp", [this] { Druecke("esc"); }},
@@ -115,7 +115,7 @@ TEST_F(Doppeltipp, NachNeuemStartBeendetEscWieder) {
 // failing step is), and a second tap finds it over.
 TEST_F(Doppeltipp, EscBeendetAuchEineEingabeOhneFeld) {
     Erzeuge();
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     fenster->Show();
     const auto ereignisse = Mithoeren(*maske);
     const size_t berichte = Host().berichte.size();

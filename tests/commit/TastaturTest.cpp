@@ -49,7 +49,7 @@ TEST_F(Tastatur, BeiGeschlossenemTastenfeldWirktKeineTaste) {
     const std::vector<std::pair<const char*, std::function<void()>>> schliessen = {
         {"verborgen", [this] { fenster->Hide(); }},
         {"ESC", [this] { Druecke("esc"); }},
-        {"Start aus", [this] { maske->SetStart(false); }},
+        {"Start aus", [this] { maske->SetStartNachVorgang(false); }},
     };
     for (const auto& [name, schliesse] : schliessen) {
         SCOPED_TRACE(name);

@@ -423,7 +423,7 @@ TEST_F(Abschluss, OkHoltDenFokusZurueckSolangeDieEingabeOffenIst) {
         {"verborgen", false, [this] { fenster->Hide(); }, false},
         {"Start aus", false,
          [this] {
-             maske->SetStart(false);
+             maske->SetStartNachVorgang(false);
              Z().Angezeigt = kTrue;
          },
          false},

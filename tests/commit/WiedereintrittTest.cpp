@@ -35,10 +35,10 @@ class Wiedereintritt : public Prueffeld {
         switch (f.tat) {
             case Tat::NeuBinden:
                 maske->SetVariable(naechstes);
-                maske->SetStart(true);
+                maske->SetStartNachVorgang(true);
                 break;
             case Tat::StartAus:
-                maske->SetStart(false);
+                maske->SetStartNachVorgang(false);
                 break;
             case Tat::Zerstoeren:
                 maske.reset();
@@ -147,7 +147,7 @@ TEST_F(Wiedereintritt, DerHostZerstoertDasTastenfeldWaehrendEsDasFeldLiest) {
              Knopf("Plus1").Down();
              plattform.Clock().Advance(1);
          }},
-        {"Aktivierung", [this] { maske->SetStart(true); }},
+        {"Aktivierung", [this] { maske->SetStartNachVorgang(true); }},
         {"Enter", [this] { fenster->KeyDown(13); }},
     };
     for (const auto& a : anlaesse) {
@@ -165,7 +165,7 @@ TEST_F(Wiedereintritt, DerHostZerstoertDasTastenfeldWaehrendEsDasFeldLiest) {
         ASSERT_GT(ungestoert, 0);
         Knopf("Plus1").Up();
         maske->SetVariable(stoer);
-        maske->SetStart(true);
+        maske->SetStartNachVorgang(true);
         fenster->Show();
 
         lesungen = 0;

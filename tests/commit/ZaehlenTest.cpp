@@ -282,7 +282,7 @@ TEST_F(Zaehlen, GesperrtBlinktDasBildBisStartAusIst) {
         EXPECT_EQ(Z().Wert, 12.34);
         EXPECT_EQ(Uhr().StoredInterval(), 1000);
     }
-    maske->SetStart(false);
+    maske->SetStartNachVorgang(false);
     for (int64_t zeit : {5000, 6000, 7000}) {
         SCOPED_TRACE(zeit);
         EXPECT_EQ(NaechsterTick(), zeit);

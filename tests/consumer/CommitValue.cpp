@@ -32,7 +32,7 @@ int main() {
     keypad->OnEingabeAenderung([&] { ++changed; });
 
     keypad->SetVariable(field);
-    keypad->SetStart(true);
+    keypad->SetStartNachVorgang(true);
     backend->Show();
     for (const char* name : {"Taste1", "Taste2", "Taste3"}) {
         auto* key = backend->ButtonNamed(name);

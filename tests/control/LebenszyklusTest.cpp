@@ -27,7 +27,7 @@ class Lebenszyklus : public Prueffeld {
         feld->Put("LimitMin", Variant(int32_t{0}));
         feld->Put("LimitMax", Variant(int32_t{99}));
         maske->SetVariable(feld);
-        maske->SetStart(true);
+        maske->SetStartNachVorgang(true);
     }
     // One report through this keypad: its surface fails to clear at a resize.
     static void Melde(headless::HeadlessBackend& f) {
@@ -172,7 +172,7 @@ TEST_F(Lebenszyklus, ZeigenGibtOkNurBeiOffenerUngesperrterEingabeFreiUndDenFokus
         }
         Erzeuge();
         Starte();
-        maske->SetStart(f.gestartet);
+        maske->SetStartNachVorgang(f.gestartet);
         Knopf("TasteOk").SetEnabled(false);
         fenster->Show();
         EXPECT_EQ(Z().Angezeigt, f.angezeigt);
@@ -189,7 +189,7 @@ TEST_F(Lebenszyklus, VerbergenSchliesstNurEineGestarteteEingabe) {
     fenster->Hide();
     EXPECT_EQ(Z().Angezeigt, kFalse);
 
-    maske->SetStart(false);
+    maske->SetStartNachVorgang(false);
     Z().Angezeigt = kTrue;
     fenster->Hide();
     EXPECT_EQ(Z().Angezeigt, kTrue);

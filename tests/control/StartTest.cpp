@@ -22,7 +22,7 @@ class Aktivierung : public Prueffeld {
             Erzeuge();
         }
         maske->SetVariable(f);
-        maske->SetStart(true);
+        maske->SetStartNachVorgang(true);
         return f;
     }
 
@@ -226,7 +226,7 @@ TEST_F(Aktivierung, UnlesbareParameter) {
     // The second unreadable: the lock keeps what it was.
     Host().parameterFehler = {kKeineEingabe};
     Host().parameter[kVor] = Variant::Boolean(true);
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     EXPECT_EQ(Z().Gesperrt, kTrue);
     EXPECT_EQ(Host().berichte.size(), 2u);
 }
@@ -270,7 +270,7 @@ TEST_F(Aktivierung, OffenerZustandDerTastenUndFarben) {
     EXPECT_EQ(Z().Start, kTrue);
 
     plattform.SetDecimalSeparator(".");
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     EXPECT_EQ(Knopf("TastePunkt").StoredCaption(), ".");
     EXPECT_EQ(Anzeige(), "12.50");
     EXPECT_TRUE(Host().berichte.empty());
@@ -301,7 +301,7 @@ TEST_F(Aktivierung, AktivierungGibtOkNieFrei) {
     Oeffne(Variant(1.0), Variant(int16_t{0}), Variant(int32_t{0}), Variant(int32_t{9}));
     ASSERT_FALSE(Knopf("TasteOk").StoredEnabled());
     Sperre(Variant::Boolean(false), Variant::Boolean(false));
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     EXPECT_EQ(Z().Gesperrt, kFalse);
     EXPECT_FALSE(Knopf("TasteOk").StoredEnabled());
     fenster->Hide();
@@ -315,7 +315,7 @@ TEST_F(Aktivierung, StartFalschLaesstDasFeldLosUndDieTastenStehen) {
     const auto tasten = Tastenzustaende();
     const bool timer = fenster->TimerChild()->StoredEnabled();
     const uint64_t schreibvorgaenge = fenster->ChildWrites();
-    maske->SetStart(false);
+    maske->SetStartNachVorgang(false);
     EXPECT_FALSE(maske->Start());
     EXPECT_EQ(Z().Angezeigt, kFalse);
     EXPECT_EQ(maske->Variable(), nullptr);
@@ -329,7 +329,7 @@ TEST_F(Aktivierung, StartFalschLaesstDasFeldLosUndDieTastenStehen) {
 TEST_F(Aktivierung, StartFalschEntscheidetDieSperreNeu) {
     Oeffne(Variant(12.5), Variant(int16_t{2}), Variant(int32_t{-999}), Variant(int32_t{999}));
     Sperre(Variant::Boolean(true), Variant::Boolean(true));
-    maske->SetStart(false);
+    maske->SetStartNachVorgang(false);
     EXPECT_EQ(Z().Gesperrt, kTrue);
     EXPECT_TRUE(fenster->PictureBoxNamed("Eingabe")->StoredVisible());
     for (const std::string& name : AlleTasten()) {

@@ -102,7 +102,7 @@ TEST_F(ZerstoerenImEreignis, DieBenachrichtigungEndetUndDasFensterAntwortetNicht
          [this] {
              Host().parameter["parameter<.fph_vor>"] = Variant::Boolean(true);
              Host().parameter["Ch1.T_zyk_linie<.mw_keineeing>"] = Variant::Boolean(true);
-             maske->SetStart(true);
+             maske->SetStartNachVorgang(true);
              Stoere(Kind("Eingabe"), "Visible", Access::Get);
          },
          [this] { plattform.Clock().Advance(1000); }},
@@ -116,7 +116,7 @@ TEST_F(ZerstoerenImEreignis, DieBenachrichtigungEndetUndDasFensterAntwortetNicht
              maske->Rahmen(x1, y1, x2, y2);
          }},
         {"Start set by the host", [this] { Stoere(Kind("Plus1"), "Enabled", Access::Set); },
-         [this] { maske->SetStart(true); }},
+         [this] { maske->SetStartNachVorgang(true); }},
         {"Variable set by the host", [] {},
          [this] { maske->SetVariable(std::make_shared<OhneTypname>()); }},
         // The host drops the keypad in the report its termination makes.

@@ -190,7 +190,7 @@ TEST_F(TastenAnzeigen, FragtDieNachkommastellenBeiJedemTestNeu) {
     auto lauscher = Lauschfeld::Mit(Variant(12.5), Variant(int16_t{2}), Variant(int32_t{-999}),
                                     Variant(int32_t{999}));
     maske->SetVariable(lauscher);
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     for (const char* text : {"12,5", "", "123"}) {
         SCOPED_TRACE(text);
         Stelle(text, false);

@@ -65,7 +65,7 @@ class Dauerlauf : public Prueffeld {
   protected:
     void Eintrag(std::mt19937& zufall, const std::shared_ptr<WertFeld>& f) {
         maske->SetVariable(f);
-        maske->SetStart(true);
+        maske->SetStartNachVorgang(true);
         fenster->Show();
         static const std::vector<std::string> tasten = {"0", "1", "2", "3",     "4",   "5",   "6",
                                                         "7", "8", "9", "punkt", "del", "plmi"};

@@ -35,7 +35,7 @@ void Prueffeld::Oeffne(std::shared_ptr<WertFeld> eigenes, Variant value, Variant
     feld->Put("LimitMin", min);
     feld->Put("LimitMax", max);
     maske->SetVariable(feld);
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     fenster->Show();
 }
 
