@@ -165,7 +165,7 @@ class ObjektFeldImTastenfeld : public Prueffeld {
         Erzeuge();
         auto ereignisse = Mithoeren(*maske);
         maske->SetVariable(std::make_shared<ObjektFeld>(&f));
-        maske->SetStart(true);
+        maske->SetStartNachVorgang(true);
         fenster->Show();
         return ereignisse;
     }
