@@ -1,0 +1,231 @@
+#include "ModbusFeld.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+
+#include "intern/Antwort.h"
+#include "intern/Registerwerte.h"
+#include "intern/Verbindung.h"
+#include "platform/Conversions.h"
+
+namespace kelvo {
+
+using modbus::Verbindung;
+
+struct ModbusFeld::Innen {
+    std::shared_ptr<Verbindung> verbindung;
+    // The poll; also the context of every connection the field makes, so that none outlives it.
+    QTimer takt;
+};
+
+std::shared_ptr<ModbusFeld> ModbusFeld::Erzeuge(ModbusVariable variable) {
+    Pruefe(variable);
+    if (!QCoreApplication::instance()) {
+        throw Failure(failure::kCannotCreate, "A Modbus field needs a running Qt application",
+                      modbusfehler::kModbusSource);
+    }
+    auto feld = std::make_shared<ModbusFeld>(Schluessel{}, std::move(variable));
+    feld->Beginne();
+    return feld;
+}
+
+ModbusFeld::ModbusFeld(Schluessel, ModbusVariable variable)
+    : WertFeld(variable.typName),
+      variable_(std::move(variable)),
+      innen_(std::make_unique<Innen>()) {
+    WertFeld::Put("DecPoint", Variant(variable_.decPoint));
+    // As texts with a point: the keypad reads the limits with a rule that takes only the point.
+    WertFeld::Put("LimitMin", Variant(ToText(Variant(variable_.limitMin), ".")));
+    WertFeld::Put("LimitMax", Variant(ToText(Variant(variable_.limitMax), ".")));
+}
+
+ModbusFeld::~ModbusFeld() = default;
+
+void ModbusFeld::Beginne() {
+    innen_->verbindung = Verbindung::Zu(variable_.server, variable_.port);
+    Verbindung& verbindung = *innen_->verbindung;
+    verbindung.ErlaubeZeitlimit(variable_.zeitlimit);
+    grund_ = verbindung.Verbunden() ? Failure(modbusfehler::kNochKeinWert,
+                                              "No value read yet from " + Register("the read of"),
+                                              modbusfehler::kModbusSource)
+                                    : verbindung.Grund();
+
+    // Each of these may reach the host, which may let go of the field meanwhile: the field
+    // stays until the handler is over.
+    QTimer& takt = innen_->takt;
+    QObject::connect(&verbindung, &Verbindung::verbunden, &takt, [this] {
+        const auto halt = shared_from_this();
+        Lies();
+    });
+    QObject::connect(&verbindung, &Verbindung::getrennt, &takt, [this] {
+        const auto halt = shared_from_this();
+        NichtVerfuegbar(innen_->verbindung->Grund());
+    });
+    QObject::connect(&takt, &QTimer::timeout, &takt, [this] {
+        const auto halt = shared_from_this();
+        Lies();
+    });
+    takt.start(variable_.abfrage);
+    Lies();
+}
+
+std::string ModbusFeld::Register(const char* vorgang) const {
+    std::string text = std::string(vorgang) + " register " + std::to_string(variable_.adresse);
+    if (Registeranzahl(variable_.typ) == 2) {
+        text += " and " + std::to_string(variable_.adresse + 1);
+    }
+    return text + " of unit " + std::to_string(variable_.einheit);
+}
+
+void ModbusFeld::Lies() {
+    Verbindung& verbindung = *innen_->verbindung;
+    if (liest_ || !verbindung.Verbunden()) {
+        return;
+    }
+    QModbusReply* antwort = verbindung.Lies(variable_.einheit, variable_.adresse,
+                                            static_cast<uint16_t>(Registeranzahl(variable_.typ)));
+    if (!antwort) {
+        return;
+    }
+    liest_ = true;
+    auto fertig = [this, antwort, stand = stand_] {
+        const auto halt = shared_from_this();
+        liest_ = false;
+        if (stand != stand_) {
+            // Sent before a write ended: it may show the value the write replaced.
+            Lies();
+            return;
+        }
+        const modbus::Antwort ergebnis = modbus::Auswerten(
+            *antwort, Register("the read of"), innen_->verbindung->Name(), variable_.zeitlimit);
+        if (ergebnis.fehler) {
+            NichtVerfuegbar(*ergebnis.fehler);
+            return;
+        }
+        try {
+            Verfuegbar(modbus::Wert(variable_, ergebnis.worte));
+        } catch (const Failure& f) {
+            NichtVerfuegbar(f);
+        }
+    };
+    if (antwort->isFinished()) {
+        fertig();
+    } else {
+        QObject::connect(antwort, &QModbusReply::finished, &innen_->takt, fertig);
+    }
+}
+
+void ModbusFeld::Verfuegbar(const Variant& wert) {
+    const bool neu = grund_ || WertFeld::Get("Value") != wert;
+    grund_.reset();
+    if (neu) {
+        WertFeld::Put("Value", wert);
+    }
+}
+
+void ModbusFeld::NichtVerfuegbar(const Failure& grund) {
+    const bool neu = !grund_ || grund_->Number() != grund.Number() ||
+                     grund_->Description() != grund.Description();
+    grund_ = grund;
+    if (neu) {
+        WertFeld::Put("Value", Variant());
+    }
+}
+
+Variant ModbusFeld::Get(const std::string& member) {
+    if (member == "Value" && grund_) {
+        throw *grund_;
+    }
+    return WertFeld::Get(member);
+}
+
+void ModbusFeld::Put(const std::string& member, const Variant& value) {
+    if (member == "Value") {
+        Schreibe(value);
+    } else if (member == "DecPoint" || member == "LimitMin" || member == "LimitMax") {
+        throw Failure(modbusfehler::kNurLesbar,
+                      member + " of a Modbus field comes from its configuration",
+                      modbusfehler::kModbusSource);
+    } else {
+        WertFeld::Put(member, value);
+    }
+}
+
+void ModbusFeld::Schreibe(const Variant& value) {
+    // The host may let go of the field while the write waits.
+    const auto halt = shared_from_this();
+    const std::string was = Register("the write of");
+    if (schreibt_) {
+        throw Failure(modbusfehler::kBeschaeftigt, "The field still waits for the answer to " + was,
+                      modbusfehler::kModbusSource);
+    }
+    const std::vector<uint16_t> worte = modbus::Worte(variable_, value);
+    const Variant wert = modbus::Wert(variable_, worte);
+    // A connection that ends while the write waits must still be there to be asked.
+    const std::shared_ptr<Verbindung> verbindung = innen_->verbindung;
+    const std::string server = verbindung->Name();
+    QModbusReply* antwort = verbindung->Schreibe(variable_.einheit, variable_.adresse, worte);
+    if (!antwort) {
+        throw verbindung->Grund();
+    }
+    ++stand_;
+
+    enum class Ende { Offen, Beantwortet, Zeit, Getrennt };
+    Ende ende = Ende::Offen;
+    modbus::Antwort ergebnis;
+    const auto beantwortet = [&] {
+        ergebnis = modbus::Auswerten(*antwort, was, server, variable_.zeitlimit);
+        ende = Ende::Beantwortet;
+    };
+    if (antwort->isFinished()) {
+        beantwortet();
+    } else {
+        schreibt_ = true;
+        QEventLoop schleife;
+        const auto endet = [&](Ende wie) {
+            if (ende == Ende::Offen) {
+                if (wie == Ende::Beantwortet) {
+                    beantwortet();
+                }
+                ende = wie;
+                schleife.quit();
+            }
+        };
+        QObject::connect(antwort, &QModbusReply::finished, &schleife,
+                         [&] { endet(Ende::Beantwortet); });
+        QObject::connect(verbindung.get(), &Verbindung::getrennt, &schleife,
+                         [&] { endet(Ende::Getrennt); });
+        QTimer::singleShot(variable_.zeitlimit, &schleife, [&] { endet(Ende::Zeit); });
+        schleife.exec(QEventLoop::ExcludeUserInputEvents);
+        schreibt_ = false;
+    }
+
+    switch (ende) {
+        case Ende::Beantwortet:
+            if (!ergebnis.fehler) {
+                Verfuegbar(wert);
+            }
+            break;
+        case Ende::Zeit:
+            ergebnis.fehler = modbus::Zeitueberschritten(was, server, variable_.zeitlimit);
+            break;
+        case Ende::Getrennt:
+            ergebnis.fehler = modbus::Verloren(was, server);
+            break;
+        case Ende::Offen:
+            ergebnis.fehler = Failure(modbusfehler::kAbgebrochen,
+                                      "The wait for the answer to " + was +
+                                          " was cut short: whether the controller took the "
+                                          "value is not known",
+                                      modbusfehler::kModbusSource);
+            break;
+    }
+    // What the controller holds now, whatever came of the write.
+    Lies();
+    if (ergebnis.fehler) {
+        throw *ergebnis.fehler;
+    }
+}
+
+}  // namespace kelvo

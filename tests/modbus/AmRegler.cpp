@@ -1,0 +1,77 @@
+#include "AmRegler.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace kelvo::test {
+
+void AmRegler::TearDown() {
+    maske.reset();
+    feld.reset();
+    regler.reset();
+    // Connections let go of inside an event loop go once it is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Prueffeld::TearDown();
+}
+
+void AmRegler::StarteRegler(QStringList argumente) {
+    regler.emplace(std::move(argumente));
+    regler->Starte();
+}
+
+std::shared_ptr<ModbusFeld> AmRegler::FeldAmRegler(VarType typ, uint16_t adresse, int16_t decPoint,
+                                                   double min, double max, Wortfolge folge) {
+    ModbusVariable v;
+    v.server = "127.0.0.1";
+    v.port = regler->Port();
+    v.adresse = adresse;
+    v.typ = typ;
+    v.wortfolge = folge;
+    v.decPoint = decPoint;
+    v.limitMin = min;
+    v.limitMax = max;
+    v.abfrage = std::chrono::milliseconds(100);
+    v.zeitlimit = zeitlimit;
+    return ModbusFeld::Erzeuge(v);
+}
+
+void AmRegler::Oeffne(const std::shared_ptr<ModbusFeld>& modbusFeld) {
+    ASSERT_TRUE(Warte([&] { return modbusFeld->HatWert(); })) << "the field read no value";
+    if (!maske) {
+        Erzeuge();
+    }
+    feld = modbusFeld;
+    maske->SetVariable(feld);
+    maske->SetStart(true);
+    fenster->Show();
+}
+
+void AmRegler::Laufe(std::chrono::milliseconds dauer) {
+    QElapsedTimer uhr;
+    uhr.start();
+    Warte([&] { return uhr.elapsed() >= dauer.count(); });
+}
+
+void AmRegler::TippeAmRegler(QStringList argumente) {
+    StarteRegler(QStringList{"--set", "100:int16=1000"} + argumente);
+    Oeffne(FeldAmRegler(VarType::I2, 100, 1, 0, 300));
+    Tippe("212,5");
+}
+
+bool AmRegler::Warte(const std::function<bool()>& bedingung) {
+    QElapsedTimer uhr;
+    uhr.start();
+    // Wakes the loop now and then, so the condition is looked at even when nothing happens.
+    QTimer wecker;
+    wecker.start(20);
+    while (!bedingung()) {
+        if (uhr.elapsed() > 20000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+}  // namespace kelvo::test

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "AmRegler.h"
+#include "ModbusKarte.h"
+#include "support/Fehlernummer.h"
+
+namespace kelvo::test {
+namespace {
+
+using namespace modbusfehler;
+
+std::vector<KartenFeld> Lies(const std::string& text) {
+    std::istringstream ein(text);
+    return LiesKarte(ein, "screen.map");
+}
+
+TEST(Karte, NenntDieFelderMitIhrenRegisternUndDenVorgabenDavor) {
+    const auto karte = Lies(
+        "# the demo machine\n"
+        "poll = 250\n"
+        "timeout = 800   # ms\n"
+        "unit = 3\n"
+        "\n"
+        "[Temperature setpoint]\n"
+        "address = 100\n"
+        "type = int32\n"
+        "words = low-first\n"
+        "decimals = 1\n"
+        "min = 0\n"
+        "max = 250\n"
+        "[Feed rate]\n"
+        "ADDRESS = 104\n"
+        "type = 4\n"
+        "min = 0.5\n"
+        "max = 99.99\n"
+        "unit = 7\n"
+        "typename = KTRVARIN\n");
+    ASSERT_EQ(karte.size(), 2u);
+    const KartenFeld& temperatur = karte[0];
+    EXPECT_EQ(temperatur.name, "Temperature setpoint");
+    EXPECT_EQ(temperatur.zeile, 6);
+    EXPECT_EQ(temperatur.variable.adresse, 100);
+    EXPECT_EQ(temperatur.variable.typ, VarType::I4);
+    EXPECT_EQ(temperatur.variable.wortfolge, Wortfolge::NiedrigeZuerst);
+    EXPECT_EQ(temperatur.variable.decPoint, 1);
+    EXPECT_EQ(temperatur.variable.limitMax, 250);
+    EXPECT_EQ(temperatur.variable.einheit, 3);
+    EXPECT_EQ(temperatur.variable.abfrage, std::chrono::milliseconds(250));
+    EXPECT_EQ(temperatur.variable.zeitlimit, std::chrono::milliseconds(800));
+    EXPECT_TRUE(temperatur.variable.server.empty());
+    const KartenFeld& vorschub = karte[1];
+    EXPECT_EQ(vorschub.variable.typ, VarType::R4);
+    EXPECT_EQ(vorschub.variable.wortfolge, Wortfolge::HoheZuerst);
+    EXPECT_EQ(vorschub.variable.decPoint, 0);
+    EXPECT_EQ(vorschub.variable.limitMin, 0.5);
+    EXPECT_EQ(vorschub.variable.einheit, 7);
+    EXPECT_EQ(vorschub.variable.typName, "KTRVARIN");
+}
+
+struct Schlecht {
+    const char* name;
+    std::string text;
+    const char* meldung;
+};
+
+const std::string kKopf = "poll = 500\n[Offset]\n";  // lines 1 and 2
+const std::string kRest = "min = 0\nmax = 10\n";
+
+TEST(Karte, EineSchlechteKarteNenntDieZeileUndBindetNichts) {
+    const Schlecht faelle[] = {
+        {"unknown type", kKopf + "address = 5\ntype = int8\n" + kRest,
+         "screen.map:4: unknown type 'int8' (int16, int32 or single, or their codes 2, 3, 4)"},
+        {"missing address", kKopf + "type = int16\n" + kRest + "[Other]\n",
+         "screen.map:2: field 'Offset' has no address"},
+        {"missing address at the end", kKopf + "type = int16\n" + kRest,
+         "screen.map:2: field 'Offset' has no address"},
+        {"address out of range", kKopf + "address = 65536\ntype = int16\n" + kRest,
+         "screen.map:3: address 65536 is out of range (0 to 65535)"},
+        {"negative address", kKopf + "address = -1\ntype = int16\n" + kRest,
+         "screen.map:3: address -1 is out of range (0 to 65535)"},
+        {"no room for the second register", kKopf + "address = 65535\ntype = single\n" + kRest,
+         "screen.map:3: address 65535 leaves no room for the second register of field 'Offset' "
+         "(0 to 65534 for two registers)"},
+        {"duplicate name",
+         kKopf + "address = 1\ntype = int16\n" + kRest + "[Speed]\naddress = 2\ntype = int16\n" +
+             kRest + "[ Offset ]\naddress = 3\ntype = int16\n" + kRest,
+         "screen.map:12: field 'Offset' is named twice (first on line 2)"},
+        {"address not a number", kKopf + "address = 1O\ntype = int16\n" + kRest,
+         "screen.map:3: address '1O' is not a whole number"},
+        {"unknown key", kKopf + "adress = 1\n", "screen.map:3: unknown key 'adress' (address,"},
+        {"key twice", kKopf + "address = 1\naddress = 2\n",
+         "screen.map:4: 'address' is given twice for field 'Offset' (first on line 3)"},
+        {"field key before any field", "address = 1\n",
+         "screen.map:1: 'address' belongs to a field"},
+        {"no key and value", kKopf + "address 1\n",
+         "screen.map:3: expected 'key = value' or '[field name]', not 'address 1'"},
+        {"min above max", kKopf + "address = 1\ntype = int16\nmin = 5\nmax = 1\n",
+         "screen.map:6: min is above max in field 'Offset'"},
+        {"limit with a comma", kKopf + "address = 1\ntype = int16\nmin = 0,5\n",
+         "screen.map:5: min '0,5' is not a number (with a point as decimal point)"},
+        {"unknown word order", "words = middle\n",
+         "screen.map:1: unknown word order 'middle' (high-first or low-first)"},
+        {"unit out of range", "unit = 256\n", "screen.map:1: unit 256 is out of range (0 to 255)"},
+        {"empty name", "[ ]\n", "screen.map:1: a field needs a name between the brackets"},
+        {"no field", "poll = 100\n", "screen.map: names no field"},
+    };
+    for (const Schlecht& fall : faelle) {
+        try {
+            Lies(fall.text);
+            ADD_FAILURE() << fall.name << ": read";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.Number(), kUngueltig) << fall.name;
+            EXPECT_EQ(f.Source(), kModbusSource) << fall.name;
+            EXPECT_EQ(f.Description().rfind(fall.meldung, 0), 0u)
+                << fall.name << ": " << f.Description();
+        }
+    }
+}
+
+TEST(Karte, EineFehlendeDateiIstNichtGefunden) {
+    EXPECT_EQ(Fehlernummer([] { LiesKarte(std::filesystem::path("/nonexistent/screen.map")); }),
+              failure::kFileNotFound);
+}
+
+TEST_F(AmRegler, EineGebundeneKarteLiestIhreFelderVomRegler) {
+    StarteRegler({"--set", "100:int32:low-first=1850", "--set", "102:int16=1200"});
+    const auto karte = Lies(
+        "words = low-first\n"
+        "[Temperature setpoint]\naddress = 100\ntype = int32\ndecimals = 1\nmin = 0\nmax = 250\n"
+        "[Spindle speed]\naddress = 102\ntype = int16\nmin = 0\nmax = 3000\n");
+    const auto felder = BindeKarte(karte, "127.0.0.1", regler->Port());
+    ASSERT_EQ(felder.size(), 2u);
+    const auto& temperatur = felder.at("Temperature setpoint");
+    const auto& drehzahl = felder.at("Spindle speed");
+    ASSERT_TRUE(Warte([&] { return temperatur->HatWert() && drehzahl->HatWert(); }));
+    EXPECT_EQ(temperatur->Get("Value"), Variant(int32_t{1850}));
+    EXPECT_EQ(temperatur->Get("DecPoint"), Variant(int16_t{1}));
+    EXPECT_EQ(drehzahl->Get("Value"), Variant(int16_t{1200}));
+}
+
+TEST(Karte, EineVonHandGemachteKarteMitEinemFehlerBindetKeinesIhrerFelder) {
+    std::vector<KartenFeld> karte(2);
+    karte[0].name = "Gut";
+    karte[1].name = "Schlecht";
+    karte[1].variable.typ = VarType::String;
+    EXPECT_EQ(Fehlernummer([&] { BindeKarte(karte, "127.0.0.1", 1); }), kUngueltig);
+    karte[1].variable.typ = VarType::I2;
+    karte[1].name = "Gut";
+    EXPECT_EQ(Fehlernummer([&] { BindeKarte(karte, "127.0.0.1", 1); }), kUngueltig);
+}
+
+}  // namespace
+}  // namespace kelvo::test
