@@ -8,21 +8,23 @@ set(kelvo_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/KelvoEingabemaske)
 set(kelvo_pictures_dir ${CMAKE_INSTALL_DATADIR}/KelvoEingabemaske)
 set(kelvo_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/KelvoEingabemaske)
 
-# The Qt library has an export set of its own, so that the package asks for Qt only when the Qt
-# component is asked for.
+# Each library on Qt (the widget, the Modbus fields) has an export set of its own, so that the
+# package asks for a Qt module only when its component is asked for.
 install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDienste
     EXPORT KelvoEingabemaskeTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
 install(EXPORT KelvoEingabemaskeTargets NAMESPACE KelvoEingabemaske::
     DESTINATION ${kelvo_package_dir})
-if(TARGET KelvoEingabemaskeQt)
-    install(TARGETS KelvoEingabemaskeQt EXPORT KelvoEingabemaskeQtTargets
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
-    install(EXPORT KelvoEingabemaskeQtTargets NAMESPACE KelvoEingabemaske::
-        DESTINATION ${kelvo_package_dir})
-endif()
+foreach(component Qt Modbus)
+    if(TARGET KelvoEingabemaske${component})
+        install(TARGETS KelvoEingabemaske${component} EXPORT KelvoEingabemaske${component}Targets
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+            FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
+        install(EXPORT KelvoEingabemaske${component}Targets NAMESPACE KelvoEingabemaske::
+            DESTINATION ${kelvo_package_dir})
+    endif()
+endforeach()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Standard DESTINATION ${kelvo_pictures_dir})
 

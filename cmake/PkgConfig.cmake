@@ -36,3 +36,8 @@ if(TARGET KelvoEingabemaskeQt)
     kelvo_pkg_config(kelvo-eingabemaske-qt KelvoEingabemaskeQt "KelvoEingabemaske Qt"
         "The keypad as a Qt 6 Widgets widget, with ready host services" "${qt_requires}" " -fPIC")
 endif()
+if(TARGET KelvoEingabemaskeModbus)
+    kelvo_pkg_config(kelvo-eingabemaske-modbus KelvoEingabemaskeModbus "KelvoEingabemaske Modbus"
+        "Bound fields of the keypad on a controller's Modbus TCP holding registers"
+        "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6SerialBus" " -fPIC")
+endif()

@@ -66,12 +66,15 @@ Antwort Auswerten(const QModbusReply& antwort, const std::string& was, const std
             return {std::vector<uint16_t>(werte.begin(), werte.end()), std::nullopt};
         }
         case QModbusDevice::ProtocolError: {
-            const QModbusResponse roh = antwort.rawResult();
-            if (roh.isException()) {
+            // An exception answer carries nothing but its code; every other answer to a read or
+            // write carries more. Its function code is not looked at: Qt keeps it sign-extended
+            // in an enumeration that cannot hold the value.
+            const QByteArray daten = antwort.rawResult().data();
+            if (daten.size() == 1) {
                 return {{},
                         Failure(modbusfehler::kAbgelehnt,
                                 "The controller at " + server + " refused " + was + ": " +
-                                    Ausnahmetext(static_cast<int>(roh.exceptionCode())),
+                                    Ausnahmetext(static_cast<uint8_t>(daten[0])),
                                 modbusfehler::kModbusSource)};
             }
             break;

@@ -25,7 +25,8 @@ foreach(way package pkg-config)
         -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
         -DCOMPILER=${CMAKE_CXX_COMPILER} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
         "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-        -DQT=$<TARGET_EXISTS:KelvoEingabemaskeQt> -DCTEST=${CMAKE_CTEST_COMMAND}
+        -DQT=$<TARGET_EXISTS:KelvoEingabemaskeQt> -DMODBUS=$<TARGET_EXISTS:KelvoEingabemaskeModbus>
+        -DCTEST=${CMAKE_CTEST_COMMAND}
         -P ${consumer_script})
     set_tests_properties(consumer_${way} PROPERTIES
         FIXTURES_REQUIRED kelvo_installed LABELS consumer)
