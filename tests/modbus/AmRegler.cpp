@@ -43,7 +43,7 @@ void AmRegler::Oeffne(const std::shared_ptr<ModbusFeld>& modbusFeld) {
     }
     feld = modbusFeld;
     maske->SetVariable(feld);
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     fenster->Show();
 }
 

@@ -50,7 +50,7 @@ TEST_F(AmRegler, ValueScheitertKlarSolangeKeinReglerDaIstUndDasFeldVerbindetSich
     Erzeuge();
     feld = modbusFeld;
     maske->SetVariable(feld);
-    maske->SetStart(true);
+    maske->SetStartNachVorgang(true);
     fenster->Show();
     ASSERT_FALSE(Host().berichte.empty());
     for (const Bericht& bericht : Host().berichte) {
