@@ -1,6 +1,7 @@
 #include "dienste/TabellenParameterDienst.h"
 
 #include <fstream>
+#include <system_error>
 
 #include "platform/Failure.h"
 
@@ -17,6 +18,11 @@ std::string Getrimmt(const std::string& s) {
     return s.substr(anfang, ende - anfang + 1);
 }
 
+[[noreturn]] void Scheitere(const std::string& quelle, const char* grund) {
+    throw Failure(failure::kFileNotFound, "Parameter file '" + quelle + "' " + grund,
+                  "ParameterDienst");
+}
+
 }  // namespace
 
 Variant TabellenParameterDienst::HoleParameter(const std::string& name) {
@@ -26,11 +32,23 @@ Variant TabellenParameterDienst::HoleParameter(const std::string& name) {
 
 TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesDatei(
     const std::filesystem::path& datei) {
+    // A directory opens as a stream that reads nothing; only a regular file is a table.
+    std::error_code fehler;
+    const auto art = std::filesystem::status(datei, fehler).type();
+    if (art != std::filesystem::file_type::regular) {
+        Scheitere(datei.string(), art == std::filesystem::file_type::not_found
+                                      ? "not found"
+                                      : "is not a regular file");
+    }
     std::ifstream ein(datei);
     if (!ein) {
-        throw Failure(failure::kFileNotFound, "Parameter file '" + datei.string() + "' not found",
-                      "ParameterDienst");
+        Scheitere(datei.string(), "not found");
     }
+    return LiesStrom(ein, datei.string());
+}
+
+TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesStrom(std::istream& ein,
+                                                                    const std::string& quelle) {
     Tabelle tabelle;
     std::string zeile;
     while (std::getline(ein, zeile)) {
@@ -41,6 +59,10 @@ TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesDatei(
         }
         tabelle.insert_or_assign(Getrimmt(inhalt.substr(0, gleich)),
                                  Variant(Getrimmt(inhalt.substr(gleich + 1))));
+    }
+    // getline stops at the end and at a failed read alike; only the end is a whole table.
+    if (ein.bad() || !ein.eof()) {
+        Scheitere(quelle, "could not be read to its end");
     }
     return tabelle;
 }

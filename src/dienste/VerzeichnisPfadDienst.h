@@ -10,12 +10,14 @@ namespace kelvo {
 
 // Resolves the keypad's picture names under one directory of the host's. The names come with
 // Windows separators ("Standard\OK_1024.gif"). A name that is absolute or climbs out of the
-// directory is refused: the keypad never reads a file the host did not put under it.
+// directory is refused, and so is one that a symbolic link leads out of it: the keypad never
+// reads a file the host did not put under it. Links that stay inside are followed.
 class KELVO_EXPORT VerzeichnisPfadDienst : public PfadDienst {
   public:
     explicit VerzeichnisPfadDienst(std::filesystem::path basis);
 
-    // Fails with failure::kInvalidCall for a refused name.
+    // The picture's path with every link resolved. Fails with failure::kInvalidCall for a
+    // refused name.
     std::string HolePfad(const std::string& datei) override;
 
   private:

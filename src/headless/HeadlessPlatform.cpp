@@ -30,6 +30,10 @@ PictureHandle HeadlessPlatform::Load(const std::string& path) {
 }
 
 void HeadlessPlatform::Show(const std::string& text) {
+    ++messageCount_;
+    if (messages_.size() == kKeptMessages) {
+        messages_.erase(messages_.begin());
+    }
     messages_.push_back(text);
     if (onMessage_) {
         onMessage_(text);

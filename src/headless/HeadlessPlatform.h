@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,9 +47,13 @@ class KELVO_EXPORT HeadlessPlatform : public ScreenMetrics,
     void HealPictures();
     PictureHandle Load(const std::string& path) override;
 
-    // The message box closes at once; its texts are kept and can be heard as they come.
+    // The message box closes at once; its texts can be heard as they come. It counts every text
+    // and keeps the most recent kKeptMessages, oldest first, so that a host that runs for years
+    // does not keep every message it ever had.
+    static constexpr size_t kKeptMessages = 100;
     void Show(const std::string& text) override;
     const std::vector<std::string>& Messages() const { return messages_; }
+    uint64_t MessageCount() const { return messageCount_; }
     void OnMessage(std::function<void(const std::string&)> handler) {
         onMessage_ = std::move(handler);
     }
@@ -60,6 +65,7 @@ class KELVO_EXPORT HeadlessPlatform : public ScreenMetrics,
     std::map<std::string, Failure> failingPictures_;
     std::optional<Failure> allPictures_;
     std::vector<std::string> messages_;
+    uint64_t messageCount_ = 0;
     std::function<void(const std::string&)> onMessage_;
 };
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <istream>
+#include <streambuf>
+#include <string>
 
 #include "Ablage.h"
 #include "dienste/TabellenParameterDienst.h"
@@ -35,6 +39,49 @@ TEST(TabellenParameterDienst, EineFehlendeDateiScheitert) {
     } catch (const Failure& f) {
         EXPECT_EQ(f.Number(), failure::kFileNotFound);
     }
+}
+
+// A stream that serves its text and then fails to read, as a file whose disk fails midway: the
+// standard file buffer reports a failed read by throwing from underflow.
+class AbbrechenderPuffer : public std::streambuf {
+  public:
+    explicit AbbrechenderPuffer(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+  private:
+    std::string text_;
+};
+
+void ErwarteFehlschlag(const std::function<void()>& lesen, const std::string& grund) {
+    try {
+        lesen();
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.Number(), failure::kFileNotFound);
+        EXPECT_NE(f.Description().find(grund), std::string::npos) << f.Description();
+    }
+}
+
+TEST(TabellenParameterDienst, WasKeineGanzGeleseneDateiIstScheitert) {
+    test::Ablage ablage;
+    ErwarteFehlschlag([&] { TabellenParameterDienst::LiesDatei(ablage.Pfad()); },
+                      "is not a regular file");
+    ErwarteFehlschlag([] { TabellenParameterDienst::LiesDatei("/dev/null"); },
+                      "is not a regular file");
+    // A regular file whose first read fails: the process's memory at address 0.
+    ErwarteFehlschlag([] { TabellenParameterDienst::LiesDatei("/proc/self/mem"); },
+                      "could not be read to its end");
+}
+
+TEST(TabellenParameterDienst, EinLesefehlerMittendrinGibtKeineHalbeTabelle) {
+    AbbrechenderPuffer puffer("parameter<.aufloesung>=1024\nparameter<.fph_vor>=Tr");
+    std::istream ein(&puffer);
+    ErwarteFehlschlag([&] { TabellenParameterDienst::LiesStrom(ein, "parameter.txt"); },
+                      "'parameter.txt' could not be read to its end");
 }
 
 }  // namespace
