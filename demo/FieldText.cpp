@@ -39,7 +39,14 @@ std::string ValueText(WertFeld& field, std::string_view separator) {
 }
 
 std::string TypeText(WertFeld& field) {
-    switch (field.Get("Value").Type()) {
+    Variant value;
+    try {
+        value = field.Get("Value");
+    } catch (const Failure&) {
+        // A field on a controller that is not reached has no value to tell its type by.
+        return "no value";
+    }
+    switch (value.Type()) {
         case VarType::I2:
             return "16-bit integer";
         case VarType::I4:

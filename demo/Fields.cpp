@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "ControllerFields.h"
+
 namespace kelvo::demo {
 
 namespace {
@@ -33,11 +35,15 @@ const std::vector<FieldDefinition>& MachineFields() {
 }
 
 std::shared_ptr<WertFeld> MakeField(const FieldDefinition& definition) {
-    auto field = std::make_shared<WertFeld>(definition.typeName);
-    field->Put("Value", definition.value);
-    field->Put("DecPoint", Variant(definition.decimals));
-    field->Put("LimitMin", Variant(LimitText(definition.min)));
-    field->Put("LimitMax", Variant(LimitText(definition.max)));
+    // A field on the controller has its value, decimals and limits from there.
+    auto field = ControllerBinding::FieldFor(definition);
+    if (!field) {
+        field = std::make_shared<WertFeld>(definition.typeName);
+        field->Put("Value", definition.value);
+        field->Put("DecPoint", Variant(definition.decimals));
+        field->Put("LimitMin", Variant(LimitText(definition.min)));
+        field->Put("LimitMax", Variant(LimitText(definition.max)));
+    }
     field->Put("BackColor", Variant(kFieldBack));
     field->Put("BackColorDisabled", Variant(kFieldInactive));
     field->Put("ForeColor", Variant(kFieldText));

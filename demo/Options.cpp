@@ -6,7 +6,8 @@ namespace kelvo::demo {
 
 const char* const kUsage =
     "usage: kelvo-demo [--aufloesung 800|1024|1280] [--param NAME=VALUE]... [--params FILE]...\n"
-    "                  [--assets DIR] [--tour DIR] [Qt options such as -platform vnc]\n"
+    "                  [--assets DIR] [--tour DIR] [--modbus HOST:PORT --map FILE]\n"
+    "                  [Qt options such as -platform vnc]\n"
     "\n"
     "  --aufloesung W   screen width 800, 1024 (default) or 1280; the window is W x 600, 768\n"
     "                   or 1024 and the keypad gets W as \"parameter<.aufloesung>\"\n"
@@ -15,6 +16,8 @@ const char* const kUsage =
     "  --assets DIR     the keypad's pictures (DIR/Standard/OK_1024.gif and so on)\n"
     "  --tour DIR       run a scripted operator session offscreen, save screenshots and a\n"
     "                   transcript into DIR; exit 0 only if every value came out as expected\n"
+    "  --modbus H:P     the fields named in the map are variables of the Modbus TCP controller\n"
+    "  --map FILE       at H:P, in the registers the map gives (see the README's map file)\n"
     "\n"
     "Parameter files are read first, then --param, then --aufloesung.\n";
 
@@ -48,7 +51,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             continue;
         }
         const bool takesValue = arg == "--aufloesung" || arg == "--param" || arg == "--params" ||
-                                arg == "--tour" || arg == "--assets";
+                                arg == "--tour" || arg == "--assets" || arg == "--modbus" ||
+                                arg == "--map";
         if (!takesValue) {
             throw UsageError("unknown argument '" + arg + "'");
         }
@@ -64,9 +68,16 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.paramFiles.emplace_back(value);
         } else if (arg == "--tour") {
             options.tourDir = value;
+        } else if (arg == "--modbus") {
+            options.modbus = value;
+        } else if (arg == "--map") {
+            options.map = value;
         } else {
             options.assets = value;
         }
+    }
+    if (options.modbus.has_value() != options.map.has_value()) {
+        throw UsageError("--modbus and --map go together");
     }
     return options;
 }

@@ -16,6 +16,8 @@ struct Options {
     std::vector<std::filesystem::path> paramFiles;            // --params FILE, in order
     std::optional<std::filesystem::path> tourDir;             // --tour DIR
     std::optional<std::filesystem::path> assets;              // --assets DIR
+    std::optional<std::string> modbus;                        // --modbus HOST:PORT
+    std::optional<std::filesystem::path> map;                 // --map FILE
     bool help = false;
 };
 

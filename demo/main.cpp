@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <iostream>
+#include <optional>
 
 #include "Assets.h"
+#include "ControllerFields.h"
 #include "ErrorReports.h"
 #include "HostParameters.h"
 #include "OperatorScreen.h"
@@ -62,6 +64,24 @@ int main(int argc, char** argv) {
     RegistriereDienste({.bilder = assets, .parameter = {}, .protokoll = reports.sink()});
     // Replaces the table service just registered: the lock switch changes parameters live.
     parameters.Register();
+
+    std::optional<ControllerBinding> controller;
+    try {
+        if (options.modbus) {
+            controller.emplace(*options.modbus, *options.map);
+        }
+    } catch (const UsageError& e) {
+        return Refuse(e.what());
+    } catch (const Failure& e) {
+        return Refuse(e.Description());
+    }
+    // The tour checks the values it finds: it starts once the controller has given them.
+    if (options.tourDir && controller && !controller->WaitForValues(std::chrono::seconds(10))) {
+        for (const std::string& missing : controller->Missing()) {
+            std::cerr << "kelvo-demo: " << missing << '\n';
+        }
+        return 1;
+    }
 
     if (options.tourDir) {
         return RunTour(*options.tourDir, options.width, parameters, reports, assets);
