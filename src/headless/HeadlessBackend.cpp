@@ -1,5 +1,7 @@
 #include "headless/HeadlessBackend.h"
 
+#include <utility>
+
 #include "headless/HeadlessPlatform.h"
 #include "platform/Deliver.h"
 
@@ -121,6 +123,67 @@ void HeadlessBackend::Resize(float width, float height) {
     auto keep = surface_;
     keep->Place(width, height);
     Deliver(keep->Handlers().resize);
+}
+
+namespace {
+
+bool Contains(const HeadlessControl& child, float x, float y) {
+    return x >= child.StoredLeft() && x < child.StoredLeft() + child.StoredWidth() &&
+           y >= child.StoredTop() && y < child.StoredTop() + child.StoredHeight();
+}
+
+}  // namespace
+
+HeadlessControl* HeadlessBackend::ChildAt(float x, float y) const {
+    for (const auto& child : children_) {
+        if (child->StoredVisible() && Contains(*child, x, y)) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+bool HeadlessBackend::OnSurface(float x, float y) const {
+    return surface_ && x >= 0 && y >= 0 && x < surface_->StoredWidth() &&
+           y < surface_->StoredHeight();
+}
+
+// The handlers may end the control and this window with it, so each delivery comes last and
+// the button lives through it on its own.
+void HeadlessBackend::Press(float x, float y) {
+    if (held_ != Held::Nothing || !OnSurface(x, y)) {
+        return;
+    }
+    auto* button = dynamic_cast<HeadlessButton*>(ChildAt(x, y));
+    if (!button || !button->StoredEnabled()) {
+        held_ = Held::Surface;
+        return;
+    }
+    held_ = Held::Button;
+    const auto keep = button->shared_from_this();
+    captured_ = keep;
+    keep->Down();
+}
+
+void HeadlessBackend::Release(float x, float y) {
+    const Held held = std::exchange(held_, Held::Nothing);
+    if (held == Held::Surface) {
+        if (OnSurface(x, y)) {
+            ClickSurface();
+        }
+        return;
+    }
+    const auto button = std::exchange(captured_, {}).lock();
+    if (held != Held::Button || !button) {
+        return;
+    }
+    const bool over = ChildAt(x, y) == button.get();
+    const std::weak_ptr<const bool> window = alive_;
+    button->Up();
+    // A window ended by the release's handler delivers no click.
+    if (over && !window.expired()) {
+        button->Click();
+    }
 }
 
 }  // namespace kelvo::headless

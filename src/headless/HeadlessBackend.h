@@ -57,12 +57,29 @@ class KELVO_EXPORT HeadlessBackend : public Backend {
     void ClickSurface();
     void Resize(float width, float height);
 
+    // One finger (or the mouse) at a point of the surface, in twips. The frontmost visible child
+    // under the point takes the press; an enabled button hears of it, and of the release wherever
+    // that comes, and of a click when the release comes over it. A press that no button takes is
+    // the surface's, which is clicked when the release comes over the surface. A second press
+    // while one is held is ignored.
+    void Press(float x, float y);
+    void Release(float x, float y);
+
   private:
     HeadlessPlatform& platform_;
     std::shared_ptr<HeadlessSurface> surface_;
     std::shared_ptr<HeadlessTimer> timer_;
     std::vector<std::shared_ptr<HeadlessControl>> children_;
     HeadlessButton* focus_ = nullptr;
+
+    enum class Held : uint8_t { Nothing, Surface, Button };
+    // The frontmost visible child containing the point, or null.
+    HeadlessControl* ChildAt(float x, float y) const;
+    bool OnSurface(float x, float y) const;
+    Held held_ = Held::Nothing;
+    std::weak_ptr<HeadlessButton> captured_;
+    // Lives as long as the window, for deliveries that must know whether it still stands.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace kelvo::headless

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "control/Eingabemaske.h"
 
 namespace kelvo {
@@ -18,6 +21,41 @@ struct Pruefzugang {
     static void Timer(Eingabemaske& m) { m.Zaehlintervall_Timer(); }
     static void KeyDown(Eingabemaske& m, int16_t code) { m.TasteOk_KeyDown(code, 0); }
     static void KeyUp(Eingabemaske& m, int16_t code) { m.TasteOk_KeyUp(code, 0); }
+
+    // The children as the keypad holds them, by their names ("Taste0" to "Taste9" for the digits).
+    static Button& Knopf(Eingabemaske& m, const std::string& name) {
+        if (name.size() == 6 && name.starts_with("Taste") && name[5] >= '0' && name[5] <= '9') {
+            return *m.Taste.at(static_cast<size_t>(name[5] - '0'));
+        }
+        for (auto [n, knopf] : {std::pair{"Plus1", &Eingabemaske::Plus1},
+                                {"Minus1", &Eingabemaske::Minus1},
+                                {"ESC", &Eingabemaske::ESC},
+                                {"TasteOk", &Eingabemaske::TasteOk},
+                                {"TasteDel", &Eingabemaske::TasteDel},
+                                {"TastePunkt", &Eingabemaske::TastePunkt},
+                                {"TastePlMi", &Eingabemaske::TastePlMi}}) {
+            if (name == n) {
+                return *(m.*knopf);
+            }
+        }
+        throw std::invalid_argument("no key " + name);
+    }
+    static Label& Etikett(Eingabemaske& m, const std::string& name) {
+        if (name == "Warnung" || name == "Ausgabe") {
+            return *(name == "Warnung" ? m.Warnung : m.Ausgabe);
+        }
+        throw std::invalid_argument("no label " + name);
+    }
+    static PictureBox& Bild(Eingabemaske& m) { return *m.Eingabe; }
+    static kelvo::Timer& Zeitgeber(Eingabemaske& m) { return *m.Zaehlintervall; }
+    static Surface& Flaeche(Eingabemaske& m) { return *m.UserControl; }
+    // Any positioned child by its name.
+    static Control& Kind(Eingabemaske& m, const std::string& name) {
+        if (name == "Warnung" || name == "Ausgabe") {
+            return Etikett(m, name);
+        }
+        return name == "Eingabe" ? static_cast<Control&>(Bild(m)) : Knopf(m, name);
+    }
 };
 
 }  // namespace kelvo

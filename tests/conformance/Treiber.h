@@ -1,0 +1,109 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "control/Eingabemaske.h"
+#include "platform/Widgets.h"
+
+// The rules every back end keeps, whatever toolkit it stands on, written once: a key hears of a
+// press only while it is enabled and visible, the pressed key holds the pointer until the release,
+// key events go to the focused key alone, the timer ticks only while enabled, a write that changes
+// nothing costs nothing, a handler may end the keypad, and the children stand exactly where the
+// core put them.
+//
+// Each back end supplies a driver: a keypad on it, shown in a host window, and the platform's real
+// input at a point. The cases reach the children through the core and replace their handlers
+// with their own, so they need nothing of the back end's inside.
+//
+// A new back end needs a driver (see HeadlessTreiber.cpp and QtTreiber.cpp) and a program:
+//
+//     INSTANTIATE_TEST_SUITE_P(Quick, Konformitaet,
+//                              ::testing::Values(Fabrik{"Maus", [] { return MachQuick(false); }},
+//                                                Fabrik{"Touch", [] { return MachQuick(true); }}),
+//                              FabrikName);
+//
+// and, in tests/conformance/CMakeLists.txt, kelvo_conformance(quick QuickTreiber.cpp ...).
+namespace kelvo::test {
+
+// A point on the keypad's surface, in twips from its top-left corner.
+struct Punkt {
+    float x;
+    float y;
+};
+
+class Treiber {
+  public:
+    virtual ~Treiber() = default;
+
+    // A keypad with the test's host services (which give the screen width), shown in a host
+    // window and ready for input.
+    virtual Eingabemaske& Erzeuge() = 0;
+    // The host ends the keypad at once, as from a slot or callback of its own.
+    virtual void Beende() = 0;
+    virtual bool Beendet() const = 0;
+
+    // One finger or the mouse, as the platform delivers it at that point.
+    virtual void Druecke(Punkt p) = 0;
+    virtual void Bewege(Punkt p) = 0;
+    virtual void Lasse(Punkt p) = 0;
+    // A digit key of the physical keyboard, '0' to '9', goes down and comes up.
+    virtual void TasteRunter(char ziffer) = 0;
+    virtual void TasteHoch(char ziffer) = 0;
+
+    // Delivers what the platform has pending: posted events, queued notifications, repaints.
+    virtual void Abwarten() = 0;
+    // Lets about this much time pass and returns how much did, in milliseconds.
+    virtual int64_t Vergehe(int ms) = 0;
+    // Lets time pass until the condition holds; false if it did not within the bound.
+    virtual bool Bis(const std::function<bool()>& bedingung, int hoechstensMs) = 0;
+
+    // What the back end did on the screen so far: repaints, or writes where nothing is drawn.
+    virtual uint64_t Aenderungen() const = 0;
+};
+
+struct Fabrik {
+    const char* name;
+    std::function<std::unique_ptr<Treiber>()> mach;
+};
+std::string FabrikName(const ::testing::TestParamInfo<Fabrik>& info);
+inline void PrintTo(const Fabrik& fabrik, std::ostream* os) {
+    *os << fabrik.name;
+}
+
+// A keypad on the back end under test, every key's notifications written into `log` as
+// "Taste5 down", "Taste5 up", "Taste5 click", "TasteOk keyDown 55", "TasteOk lostFocus"; the
+// timer's ticks and the clicks on the surface counted.
+class Konformitaet : public ::testing::TestWithParam<Fabrik> {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The keypad laid out for this screen width, listened to.
+    void Erzeuge(int aufloesung = 1280);
+
+    Button& Knopf(const std::string& name);
+    Control& Kind(const std::string& name);
+    Timer& Zeitgeber();
+    // The middle of a child, from its geometry as the back end reports it.
+    Punkt Mitte(const std::string& name);
+    // Press and release at the middle of a key.
+    void Tippe(const std::string& name);
+    // The key's notifications go into the log; the one named `beendeBei` ("down", "keyUp", ...)
+    // then ends the keypad.
+    void Hoere(const std::string& name, const std::string& beendeBei = "");
+
+    std::unique_ptr<Treiber> treiber;
+    Eingabemaske* maske = nullptr;
+    std::vector<std::string> log;
+    int ticks = 0;
+    int flaechenKlicks = 0;
+};
+
+}  // namespace kelvo::test
