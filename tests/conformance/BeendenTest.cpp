@@ -30,8 +30,10 @@ TEST_P(Konformitaet, EinHandlerDarfDieMaskeBeenden) {
         const Punkt mitte = Mitte(f.taste);
         const bool zeiger = f.taste == std::string("Taste5");
         if (!zeiger) {
+            Oeffne();
             Knopf("TasteDel").SetFocus();
             treiber->Abwarten();
+            log.clear();
         }
 
         if (zeiger) {

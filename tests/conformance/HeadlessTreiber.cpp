@@ -17,6 +17,10 @@ class HeadlessTreiber : public Treiber {
         fenster_->Show();
         return *maske_;
     }
+    void Oeffne(std::shared_ptr<Dispatch> feld) override {
+        maske_->SetVariable(std::move(feld));
+        maske_->SetStartNachVorgang(true);
+    }
     // The host lets go of the keypad and its window, which may go at once, from within the
     // delivery of the input under way.
     void Beende() override {

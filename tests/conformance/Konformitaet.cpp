@@ -1,6 +1,7 @@
 #include "Treiber.h"
 
 #include "common/MGlobal.h"
+#include "control/WertFeld.h"
 #include "support/Dienste.h"
 #include "support/Pruefzugang.h"
 
@@ -44,6 +45,17 @@ void Konformitaet::Erzeuge(int aufloesung) {
     Zeitgeber().SetHandler([this] { ++ticks; });
     Pruefzugang::Flaeche(*maske).SetHandlers({.click = [this] { ++flaechenKlicks; }});
     treiber->Abwarten();
+}
+
+void Konformitaet::Oeffne() {
+    auto feld = std::make_shared<WertFeld>("KTRVAROUT");
+    feld->Put("Value", Variant(int32_t{0}));
+    feld->Put("DecPoint", Variant(int16_t{0}));
+    feld->Put("LimitMin", Variant(0));
+    feld->Put("LimitMax", Variant(999));
+    treiber->Oeffne(feld);
+    treiber->Abwarten();
+    log.clear();
 }
 
 Button& Konformitaet::Knopf(const std::string& name) {

@@ -72,6 +72,10 @@ class QtTreiber : public Treiber {
         twipsY_ = bildschirm.TwipsPerPixelY();
         return maske_->maske();
     }
+    void Oeffne(std::shared_ptr<Dispatch> feld) override {
+        maske_->setVariable(std::move(feld));
+        maske_->setStart(true);
+    }
     void Beende() override { delete maske_.data(); }
     bool Beendet() const override { return maske_.isNull(); }
 

@@ -13,11 +13,11 @@ TEST_P(Konformitaet, TastenErreichenNurDasKindMitDemFokus) {
         treiber->Abwarten();
     };
 
-    tippe('5');
-    EXPECT_EQ(log, Log{}) << "no child has the focus";
-
+    Oeffne();
     Knopf("TasteDel").SetFocus();
     treiber->Abwarten();
+    log.clear();
+
     tippe('7');
     EXPECT_EQ(log, (Log{"TasteDel keyDown 55", "TasteDel keyUp 55"}));
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control/Eingabemaske.h"
+#include "platform/Dispatch.h"
 #include "platform/Widgets.h"
 
 // The rules every back end keeps, whatever toolkit it stands on, written once: a key hears of a
@@ -45,6 +46,8 @@ class Treiber {
     // A keypad with the test's host services (which give the screen width), shown in a host
     // window and ready for input.
     virtual Eingabemaske& Erzeuge() = 0;
+    // The host binds the field and opens the entry on it, as it does through its front end.
+    virtual void Oeffne(std::shared_ptr<Dispatch> feld) = 0;
     // The host ends the keypad at once, as from a slot or callback of its own.
     virtual void Beende() = 0;
     virtual bool Beendet() const = 0;
@@ -87,6 +90,9 @@ class Konformitaet : public ::testing::TestWithParam<Fabrik> {
 
     // The keypad laid out for this screen width, listened to.
     void Erzeuge(int aufloesung = 1280);
+    // An entry open on a field of 0 with no decimals and the limits 0 and 999: the keyboard
+    // reaches the keypad only while one is.
+    void Oeffne();
 
     Button& Knopf(const std::string& name);
     Control& Kind(const std::string& name);
