@@ -86,7 +86,7 @@ void PaintFooter(QPainter& painter, const QRect& area, Scale scale, const QStrin
     painter.setFont(scale.font(11, QFont::Bold));
     painter.drawText(
         inner, Qt::AlignRight | Qt::AlignVCenter,
-        locked ? QStringLiteral("ENTRY LOCKED: only ESC works") : QStringLiteral("ENTRY OPEN"));
+        locked ? QStringLiteral("ENTRY LOCKED: only ESC works") : QStringLiteral("ENTRY FREE"));
 }
 
 }  // namespace kelvo::demo
