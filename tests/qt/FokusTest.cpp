@@ -2,13 +2,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "Aktivierung.h"
 #include "QtPrueffeld.h"
 
 namespace kelvo::test {
 namespace {
 
 // The keypad on a host screen beside one of the host's own input fields.
-class Fokus : public QtPrueffeld {
+class Schirm : public QtPrueffeld {
   protected:
     void SetUp() override {
         QtPrueffeld::SetUp();
@@ -19,7 +20,10 @@ class Fokus : public QtPrueffeld {
         // The host shows the keypad once it has started it.
         maske->hide();
         schirm.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&schirm));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&schirm));
+        if (FensterWerdenAktiv()) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&schirm));
+        }
     }
     void OeffneAmSchirm() {
         Oeffne(Variant(int32_t{1234}), Variant(int16_t{2}), Variant(0), Variant(999));
@@ -28,6 +32,17 @@ class Fokus : public QtPrueffeld {
 
     QWidget schirm;
     QLineEdit* hostFeld = nullptr;
+};
+
+// The same where the focus is to be tested, which needs a window that can become active.
+class Fokus : public Schirm {
+  protected:
+    void SetUp() override {
+        if (!FensterWerdenAktiv()) {
+            GTEST_SKIP() << "no window becomes active: the compositor has no keyboard";
+        }
+        Schirm::SetUp();
+    }
 };
 
 TEST_F(Fokus, ZeigenGibtOkDenFokusUndOkHoltIhnSichZurueck) {
@@ -69,7 +84,7 @@ TEST_F(Fokus, TabUndPfeileBleibenBeiOk) {
     }
 }
 
-TEST_F(Fokus, VerborgenLiestDieMaskeKeineTastenUndWiederGezeigtSchon) {
+TEST_F(Schirm, VerborgenLiestDieMaskeKeineTastenUndWiederGezeigtSchon) {
     OeffneAmSchirm();
     auto& ok = Knopf("TasteOk");
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "Aktivierung.h"
 #include "QuickMessageBox.h"
 
 namespace kelvo::test {
@@ -84,6 +85,10 @@ TEST_F(MeldungPrueffeld, KehrtErstZurueckWennDerBedienerOkTippt) {
 }
 
 TEST_F(MeldungPrueffeld, EnterUndEscapeSchliessenWieOk) {
+    // Keys reach the box's active focus item, which only an active window has.
+    if (!FensterWerdenAktiv()) {
+        GTEST_SKIP() << "no window becomes active: the compositor has no keyboard";
+    }
     for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space}) {
         SCOPED_TRACE(taste);
         offenBisHier = false;
