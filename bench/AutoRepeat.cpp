@@ -15,7 +15,7 @@
 #include "PaintWatch.h"
 #include "QtKeypad.h"
 #include "TickRecorder.h"
-#include "control/Eingabemaske.h"
+#include "control/Kern.h"
 
 namespace {
 
@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
     QPushButton& plus = KeyOf(keypad, "Plus1");
 
     QElapsedTimer clock;
-    TickRecorder recorder(*timer, clock, [&keypad] { return keypad.maske().State().Wert; });
+    TickRecorder recorder(*timer, clock, [&keypad] {
+        return KelvoEingabemaske::Kern::Von(keypad.maske()).State().Wert;
+    });
     PaintWatch paints(keypad);
     QEventLoop loop;
     double released = 0;

@@ -67,7 +67,7 @@ void TimerTick(benchmark::State& state) {
     auto& timer = *k.window->TimerChild();
     auto holdAfresh = [&] {
         k.Key("Plus1").Up();
-        k.keypad->SetStartNachVorgang(true);
+        k.keypad->SetStart(true);
         k.Key("Plus1").Down();
         k.platform.Clock().Advance(2000);
     };
@@ -94,7 +94,7 @@ void StartTrue(benchmark::State& state) {
         if (typed) {
             k.Type("5");
         }
-        tally.Measure(*k.window, [&] { k.keypad->SetStartNachVorgang(true); });
+        tally.Measure(*k.window, [&] { k.keypad->SetStart(true); });
     }
 }
 BENCHMARK(StartTrue)->ArgName("typed")->Arg(0)->Arg(1)->UseManualTime();
@@ -109,7 +109,7 @@ void FullEntry(benchmark::State& state) {
     for (auto _ : state) {
         tally.Measure(*k.window, [&] {
             k.keypad->SetVariable(field);
-            k.keypad->SetStartNachVorgang(true);
+            k.keypad->SetStart(true);
             k.Type("12,5");
             k.Touch("TasteOk");
         });
@@ -127,8 +127,8 @@ void Creation(benchmark::State& state) {
     for (auto _ : state) {
         headless::HeadlessPlatform platform;
         const auto window = platform.CreateBackend();
-        std::shared_ptr<Eingabemaske> keypad;
-        tally.Measure(*window, [&] { keypad = Eingabemaske::Create(window); });
+        std::unique_ptr<KelvoEingabemaske> keypad;
+        tally.Measure(*window, [&] { keypad = std::make_unique<KelvoEingabemaske>(window); });
         keypad.reset();
     }
 }

@@ -7,7 +7,7 @@ namespace kelvo::bench {
 CoreKeypad::CoreKeypad() {
     platform.SetDecimalSeparator(",");
     window = platform.CreateBackend();
-    keypad = Eingabemaske::Create(window);
+    keypad = std::make_unique<KelvoEingabemaske>(window);
 }
 
 // The keypad terminates while its window still stands.
@@ -22,7 +22,7 @@ void CoreKeypad::Open(Variant value, Variant decPoint, Variant min, Variant max)
     field->Put("LimitMin", min);
     field->Put("LimitMax", max);
     keypad->SetVariable(field);
-    keypad->SetStartNachVorgang(true);
+    keypad->SetStart(true);
     window->Show();
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "control/Eingabemaske.h"
+#include "control/KelvoEingabemaske.h"
 #include "control/WertFeld.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/HeadlessPlatform.h"
@@ -32,7 +32,7 @@ class CoreKeypad {
 
     headless::HeadlessPlatform platform;
     std::shared_ptr<headless::HeadlessBackend> window;
-    std::shared_ptr<Eingabemaske> keypad;
+    std::unique_ptr<KelvoEingabemaske> keypad;
     std::shared_ptr<WertFeld> field;
 };
 

@@ -6,6 +6,7 @@
 #include "BenchServices.h"
 #include "CoreKeypad.h"
 #include "Schedule.h"
+#include "control/Kern.h"
 
 namespace kelvo::bench {
 namespace {
@@ -62,7 +63,8 @@ TEST(HeldPlusOneSchedule, ShowsWhatTheKeypadShowsOnTheVirtualClock) {
     k.Key("Plus1").Down();
     for (const ScheduledTick& t : HeldPlusOne({.lengthMs = 10000, .limit = kMillion})) {
         k.platform.Clock().Advance(static_cast<int64_t>(t.timeMs) - k.platform.Clock().Now());
-        ASSERT_EQ(k.keypad->State().Wert, t.value) << "tick " << t.number;
+        ASSERT_EQ(KelvoEingabemaske::Kern::Von(*k.keypad).State().Wert, t.value)
+            << "tick " << t.number;
     }
     EXPECT_FALSE(k.window->TimerChild()->StoredEnabled());
     EXPECT_EQ(k.Display(), "1000000");

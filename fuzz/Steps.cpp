@@ -2,6 +2,7 @@
 
 #include "Session.h"
 #include "control/Automation.h"
+#include "control/Kern.h"
 #include "control/WertFeld.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
@@ -356,7 +357,7 @@ void Session::Automate(const Step& step) {
         dispid::kStart,  dispid::kVariable,      dispid::kKommaZeichen,
         dispid::kRahmen, dispid::kEingabeFertig, 0,
         INT32_MIN};
-    EingabemaskeAutomation objekt(Current());
+    EingabemaskeAutomation objekt(KelvoEingabemaske::Kern::Um(Current()));
     std::vector<Variant> args;
     for (size_t i = 0; i < step.Byte(2) % (step.values.size() + 1); ++i) {
         args.push_back(step.values[i].variant);

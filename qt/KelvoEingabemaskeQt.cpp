@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "backend/QtBackend.h"
-#include "control/Eingabemaske.h"
+#include "control/KelvoEingabemaske.h"
 
 KelvoEingabemaskeQt::KelvoEingabemaskeQt(QWidget* parent,
                                          std::shared_ptr<kelvo::MessageBox> messages)
@@ -15,7 +15,7 @@ KelvoEingabemaskeQt::KelvoEingabemaskeQt(QWidget* parent,
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The keypad paints every pixel it exposes, so neither Qt nor the host window paint under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    maske_ = kelvo::Eingabemaske::Create(backend_);
+    maske_ = std::make_unique<kelvo::KelvoEingabemaske>(backend_);
     // The keypad may outlive this widget by the rest of an operation when a slot deletes it.
     QPointer<KelvoEingabemaskeQt> self(this);
     maske_->OnEingabeFertig([self] {
@@ -44,7 +44,7 @@ std::shared_ptr<kelvo::Dispatch> KelvoEingabemaskeQt::variable() const {
 }
 
 void KelvoEingabemaskeQt::setStart(bool start) {
-    maske_->SetStartNachVorgang(start);
+    maske_->SetStart(start);
 }
 
 bool KelvoEingabemaskeQt::start() const {

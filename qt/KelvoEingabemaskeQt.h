@@ -11,7 +11,7 @@
 #include "platform/Variant.h"
 
 namespace kelvo {
-class Eingabemaske;
+class KelvoEingabemaske;
 namespace qt {
 class QtBackend;
 }
@@ -41,8 +41,8 @@ class KELVO_EXPORT KelvoEingabemaskeQt : public QWidget {
     // Draws the keypad's raised frame between two corners, in twips.
     void rahmen(kelvo::Variant& x1, kelvo::Variant& y1, kelvo::Variant& x2, int16_t& y2);
 
-    // The keypad itself, for hosts that read its state.
-    kelvo::Eingabemaske& maske() const { return *maske_; }
+    // The keypad as the core's hosts know it.
+    kelvo::KelvoEingabemaske& maske() const { return *maske_; }
 
     QSize sizeHint() const override;
 
@@ -60,6 +60,6 @@ class KELVO_EXPORT KelvoEingabemaskeQt : public QWidget {
 
   private:
     std::shared_ptr<kelvo::qt::QtBackend> backend_;
-    std::shared_ptr<kelvo::Eingabemaske> maske_;
+    std::unique_ptr<kelvo::KelvoEingabemaske> maske_;
     bool pressed_ = false;  // a press on the surface itself, waiting for its release
 };

@@ -7,6 +7,7 @@
 #include "ScriptError.h"
 #include "common/Layout.h"
 #include "common/MGlobal.h"
+#include "control/Kern.h"
 
 namespace kelvo::sim {
 
@@ -27,7 +28,8 @@ std::string Number(double x) {
 }
 
 void State(Session& s) {
-    const Zustand& z = s.Current().maske->State();
+    // The state is the keypad's own, which no host sees; the sim shows it to check the keypad.
+    const Zustand& z = KelvoEingabemaske::Kern::Von(*s.Current().maske).State();
     Print(s, "state.Variable", z.Variable ? "set" : "none");
     Print(s, "state.Start", Flag(z.Start));
     Print(s, "state.ZaehlenPlus", Flag(z.ZaehlenPlus));

@@ -35,7 +35,7 @@ void Bind(Session& s, Arguments args) {
 void Start(Session& s, Arguments args) {
     ExpectCount(args, 1, "start true | start false");
     const bool start = ChoiceArgument(args[0], "true", "false", "start true | start false");
-    s.Current().maske->SetStartNachVorgang(start);
+    s.Current().maske->SetStart(start);
 }
 
 // A platform notification without arguments.

@@ -34,9 +34,9 @@ void Session::Create(const std::string& name) {
     auto instance = std::make_unique<Instance>();
     instance->name = name;
     instance->backend = platform.CreateBackend();
-    instance->maske = Eingabemaske::Create(instance->backend);
-    // The keypad owns its handlers, so they may name it without keeping it alive.
-    Eingabemaske* maske = instance->maske.get();
+    instance->maske = std::make_unique<KelvoEingabemaske>(instance->backend);
+    // The keypad owns its handlers, and no script line runs inside an event, so they may name it.
+    KelvoEingabemaske* maske = instance->maske.get();
     auto hear = [this, maske](const char* event) {
         return [this, maske, event] {
             transcript.Line(std::string("event ") + event +

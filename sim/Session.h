@@ -8,7 +8,7 @@
 #include "HostField.h"
 #include "HostServices.h"
 #include "Transcript.h"
-#include "control/Eingabemaske.h"
+#include "control/KelvoEingabemaske.h"
 #include "headless/HeadlessBackend.h"
 #include "headless/HeadlessPlatform.h"
 
@@ -18,7 +18,7 @@ namespace kelvo::sim {
 struct Instance {
     std::string name;
     std::shared_ptr<headless::HeadlessBackend> backend;
-    std::shared_ptr<Eingabemaske> maske;
+    std::unique_ptr<KelvoEingabemaske> maske;
 };
 
 // Everything a script works on: the platform, the host's services and field, the instances.

@@ -1,4 +1,4 @@
-#include "common/Dienste.h"
+#include "common/DienstErzeugung.h"
 
 #include <mutex>
 

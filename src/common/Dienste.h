@@ -35,13 +35,4 @@ KELVO_EXPORT void RegistriereParameterDienst(ParameterDienstFabrik fabrik);
 KELVO_EXPORT void RegistrierePfadDienst(PfadDienstFabrik fabrik);
 KELVO_EXPORT void RegistriereFehlerDienst(FehlerDienstFabrik fabrik);
 
-// Create a service from its factory; fail with failure::kCannotCreate when there is none or it
-// gives no service.
-std::shared_ptr<ParameterDienst> ErzeugeParameterDienst();
-std::shared_ptr<PfadDienst> ErzeugePfadDienst();
-std::shared_ptr<Dispatch> ErzeugeFehlerDienst();
-
-// The thread's parameter service, created at first use.
-ParameterDienst& Parameter();
-
 }  // namespace kelvo

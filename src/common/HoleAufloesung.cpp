@@ -1,7 +1,7 @@
 #include <array>
 
 #include "common/Aufloesung.h"
-#include "common/Dienste.h"
+#include "common/DienstErzeugung.h"
 #include "common/MGlobal.h"
 #include "common/Vorgang.h"
 #include "platform/Arithmetic.h"

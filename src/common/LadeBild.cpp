@@ -1,6 +1,6 @@
 #include "common/LadeBild.h"
 
-#include "common/Dienste.h"
+#include "common/DienstErzeugung.h"
 #include "common/MGlobal.h"
 
 namespace kelvo {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/DienstErzeugung.h"
+
 namespace kelvo {
 
 namespace {

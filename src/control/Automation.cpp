@@ -1,5 +1,7 @@
 #include "control/Automation.h"
 
+#include "control/Kern.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -39,9 +41,9 @@ int32_t IdOrFail(std::string_view name) {
 
 }  // namespace
 
-EingabemaskeAutomation::EingabemaskeAutomation(std::shared_ptr<Eingabemaske> maske)
-    : maske_(std::move(maske)), sink_(std::make_shared<std::function<void(int32_t)>>()) {
-    if (!maske_) {
+EingabemaskeAutomation::EingabemaskeAutomation(std::shared_ptr<KelvoEingabemaske::Kern> kern)
+    : kern_(std::move(kern)), sink_(std::make_shared<std::function<void(int32_t)>>()) {
+    if (!kern_ || !kern_->maske) {
         throw Failure(failure::kObjectNotSet);
     }
     // The sink is shared, not this object, so a keypad that outlives its wrapper stays safe.
@@ -55,8 +57,8 @@ EingabemaskeAutomation::EingabemaskeAutomation(std::shared_ptr<Eingabemaske> mas
             }
         };
     };
-    maske_->OnEingabeFertig(melde(dispid::kEingabeFertig));
-    maske_->OnEingabeAenderung(melde(dispid::kEingabeAenderung));
+    kern_->maske->OnEingabeFertig(melde(dispid::kEingabeFertig));
+    kern_->maske->OnEingabeAenderung(melde(dispid::kEingabeAenderung));
 }
 
 void EingabemaskeAutomation::SetEventSink(std::function<void(int32_t)> sink) {
@@ -77,7 +79,7 @@ std::optional<int32_t> EingabemaskeAutomation::IdOfName(std::string_view name) {
 }
 
 Variant EingabemaskeAutomation::Invoke(int32_t id, Aufrufart art, std::span<Variant> args) {
-    Eingabemaske& m = *maske_;
+    Eingabemaske& m = *kern_->maske;
     switch (id) {
         case dispid::kKommaZeichen:
             if (art != Aufrufart::Method && art != Aufrufart::PropertyGet) {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "control/Eingabemaske.h"
+#include "control/KelvoEingabemaske.h"
 #include "platform/Dispatch.h"
 #include "platform/Export.h"
 
@@ -27,9 +27,10 @@ enum class Aufrufart : uint8_t { Method, PropertyGet, PropertyPut, PropertyPutRe
 
 // The keypad as a late-bound object: each member of its interface reached by name or by its
 // fixed id, and its events delivered under their ids. A bad call fails with a clear Failure.
+// A host gets one from KelvoEingabemaske::Automation.
 class KELVO_EXPORT EingabemaskeAutomation : public Dispatch {
   public:
-    explicit EingabemaskeAutomation(std::shared_ptr<Eingabemaske> maske);
+    explicit EingabemaskeAutomation(std::shared_ptr<KelvoEingabemaske::Kern> kern);
 
     std::string TypeName() const override { return "Eingabemaske"; }
     Variant Get(const std::string& member) override;
@@ -42,10 +43,8 @@ class KELVO_EXPORT EingabemaskeAutomation : public Dispatch {
     // Events arrive here under their ids.
     void SetEventSink(std::function<void(int32_t id)> sink);
 
-    Eingabemaske& Maske() { return *maske_; }
-
   private:
-    std::shared_ptr<Eingabemaske> maske_;
+    std::shared_ptr<KelvoEingabemaske::Kern> kern_;
     std::shared_ptr<std::function<void(int32_t)>> sink_;
 };
 

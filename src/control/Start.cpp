@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "common/Dienste.h"
+#include "common/DienstErzeugung.h"
 #include "common/Farben.h"
 #include "common/Vorgang.h"
 #include "control/Eingabemaske.h"

@@ -15,6 +15,8 @@ struct DrawCommand {
     enum class Kind { Line, Fill } kind;
     float x1, y1, x2, y2;
     Colour colour;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // The control's surface: its size and the drawing since the last clear.

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "common/DienstErzeugung.h"
 #include "support/Fehlernummer.h"
 #include "support/Prueffeld.h"
 

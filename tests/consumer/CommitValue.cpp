@@ -1,7 +1,7 @@
 // A headless host: it gives the keypad the ready services, binds a field, types 1 2 3 on the
 // keypad's buttons and presses OK. The field must then hold 123.0; any report or message is a
 // failure.
-#include <control/Eingabemaske.h>
+#include <control/KelvoEingabemaske.h>
 #include <dienste/HostDienste.h>
 #include <headless/HeadlessBackend.h>
 #include <headless/HeadlessPlatform.h>
@@ -23,7 +23,7 @@ int main() {
 
     kelvo::headless::HeadlessPlatform platform;
     const auto backend = platform.CreateBackend();
-    auto keypad = kelvo::Eingabemaske::Create(backend);
+    auto keypad = std::make_unique<kelvo::KelvoEingabemaske>(backend);
 
     const auto field = consumer::Setpoint();
     int finished = 0;
@@ -32,7 +32,7 @@ int main() {
     keypad->OnEingabeAenderung([&] { ++changed; });
 
     keypad->SetVariable(field);
-    keypad->SetStartNachVorgang(true);
+    keypad->SetStart(true);
     backend->Show();
     for (const char* name : {"Taste1", "Taste2", "Taste3"}) {
         auto* key = backend->ButtonNamed(name);

@@ -31,3 +31,23 @@ foreach(way package pkg-config)
     set_tests_properties(consumer_${way} PROPERTIES
         FIXTURES_REQUIRED kelvo_installed LABELS consumer)
 endforeach()
+
+# The check that no installed header names a type of the implementation must find one that does,
+# and must not count a name in a comment or a text.
+set(names_script ${CMAKE_CURRENT_LIST_DIR}/InternalNames.cmake)
+set(names_case ${consumer_dir}/names-case)
+file(WRITE ${names_case}/source/inner/Geheim.h "struct Geheim {\n    int x;\n};\n")
+file(WRITE ${names_case}/source/Offen.h "// Offen, not Geheim.\nclass Offen {};\n")
+file(WRITE ${names_case}/named/Offen.h
+    "// Offen stands in for Geheim.\nclass Geheim;\nclass Offen {\n    Geheim* g;\n};\n")
+file(WRITE ${names_case}/mentioned/Offen.h
+    "// Offen stands in for Geheim.\nclass Offen {\n    const char* t = \"Geheim\";\n};\n")
+foreach(case named mentioned)
+    add_test(NAME consumer_names_check_${case} COMMAND ${CMAKE_COMMAND}
+        -DINCLUDE_DIR=${names_case}/${case} -DSOURCE_DIRS=${names_case}/source -P ${names_script})
+    set_tests_properties(consumer_names_check_${case} PROPERTIES LABELS consumer)
+endforeach()
+set_tests_properties(consumer_names_check_named PROPERTIES
+    PASS_REGULAR_EXPRESSION "Offen.h names the internal type Geheim")
+set_tests_properties(consumer_names_check_mentioned PROPERTIES
+    PASS_REGULAR_EXPRESSION "1 installed headers name none of the 1 types of 1 internal headers")

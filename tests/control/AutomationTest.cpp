@@ -13,7 +13,7 @@ class Automation : public Prueffeld {
     void SetUp() override {
         Prueffeld::SetUp();
         Erzeuge();
-        objekt = std::make_shared<EingabemaskeAutomation>(maske);
+        objekt = Pruefzugang::Automation(maske);
         objekt->SetEventSink([this](int32_t id) { ereignisse.push_back(id); });
     }
 

@@ -26,7 +26,7 @@ class Wiedereintritt : public Prueffeld {
 
 TEST_F(Wiedereintritt, EinEreignisempfaengerDarSichImEreignisErsetzen) {
     Oeffne(Variant(int32_t{5}), Variant(int16_t{0}), Variant(int32_t{0}), Variant(int32_t{99}));
-    auto objekt = std::make_shared<EingabemaskeAutomation>(maske);
+    auto objekt = Pruefzugang::Automation(maske);
     int neu = 0;
     objekt->SetEventSink([objekt = objekt.get(), &neu, w = std::make_shared<Waechter>()](int32_t) {
         objekt->SetEventSink([&neu](int32_t) { ++neu; });

@@ -6,7 +6,7 @@
 
 #include "QtPrueffeld.h"
 #include "common/Layout.h"
-#include "control/Eingabemaske.h"
+#include "support/Pruefzugang.h"
 
 namespace kelvo::test {
 namespace {
@@ -24,12 +24,13 @@ TEST_F(Flaeche, TwipsProPixelSind1440DurchDieDpiDesBildschirms) {
     Erzeuge();
     const qreal dpi = maske->screen()->logicalDotsPerInchX();
 
-    EXPECT_FLOAT_EQ(maske->maske().Platform().Screen().TwipsPerPixelX(), 1440 / dpi);
+    EXPECT_FLOAT_EQ(Pruefzugang::Von(maske->maske()).Platform().Screen().TwipsPerPixelX(),
+                    1440 / dpi);
 }
 
 TEST_F(Flaeche, DieKinderStehenWieImEntwurfUndDasErsteVorDenAnderen) {
     Erzeuge(1280);
-    const float twip = maske->maske().Platform().Screen().TwipsPerPixelX();
+    const float twip = Pruefzugang::Von(maske->maske()).Platform().Screen().TwipsPerPixelX();
     for (const ChildDesign& d : Entwurf()) {
         if (d.kind == ChildKind::Timer) {
             continue;

@@ -5,7 +5,7 @@
 
 #include "QtPrueffeld.h"
 #include "backend/VirtualKeys.h"
-#include "control/Eingabemaske.h"
+#include "support/Pruefzugang.h"
 
 namespace kelvo::test {
 namespace {
@@ -82,12 +82,12 @@ TEST_F(Tasten, EinGehaltenerPfeilZaehltMitEinemStartUndEinemStopp) {
         Sende(ok, QEvent::KeyRelease, Qt::Key_Down, true);
         Sende(ok, QEvent::KeyPress, Qt::Key_Down, true);
     }
-    EXPECT_EQ(maske->maske().State().ZaehlenMinus, kTrue);
+    EXPECT_EQ(Pruefzugang::Von(maske->maske()).State().ZaehlenMinus, kTrue);
     EXPECT_EQ(zeit->interval(), 1001);
     EXPECT_TRUE(zeit->isActive());
 
     Sende(ok, QEvent::KeyRelease, Qt::Key_Down, false);
-    EXPECT_EQ(maske->maske().State().ZaehlenMinus, kFalse);
+    EXPECT_EQ(Pruefzugang::Von(maske->maske()).State().ZaehlenMinus, kFalse);
     EXPECT_FALSE(zeit->isActive());
     EXPECT_EQ(Anzeige(), "9.99");
 }

@@ -1,7 +1,7 @@
 #include <QCoreApplication>
 
 #include "QtPrueffeld.h"
-#include "control/Eingabemaske.h"
+#include "support/Pruefzugang.h"
 
 namespace kelvo::test {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(WegDurchEchteKnoepfe, EinFingerDerVonDerTasteUndZurueckGleitetTipptEinmal
 TEST_F(WegDurchEchteKnoepfe, EinSlotDarfDieMaskeMitDeleteLaterLoeschen) {
     Erzeuge();
     auto feld = Oeffne(Variant(int32_t{500}), Variant(int16_t{0}), Variant(0), Variant(999));
-    std::weak_ptr<Eingabemaske> kern = maske->maske().shared_from_this();
+    std::weak_ptr<Eingabemaske> kern = Pruefzugang::Von(maske->maske()).shared_from_this();
     QObject::connect(maske, &KelvoEingabemaskeQt::eingabeAenderung, maske,
                      [this] { maske->deleteLater(); });
 
@@ -66,7 +66,7 @@ TEST_F(WegDurchEchteKnoepfe, EinSlotDarfDieMaskeMitDeleteLaterLoeschen) {
 TEST_F(WegDurchEchteKnoepfe, EinSlotDarfDieMaskeSofortLoeschen) {
     Erzeuge();
     auto feld = Oeffne(Variant(int32_t{500}), Variant(int16_t{0}), Variant(0), Variant(999));
-    std::weak_ptr<Eingabemaske> kern = maske->maske().shared_from_this();
+    std::weak_ptr<Eingabemaske> kern = Pruefzugang::Von(maske->maske()).shared_from_this();
     QObject::connect(maske, &KelvoEingabemaskeQt::eingabeAenderung, maske,
                      [this] { delete maske.data(); });
 

@@ -3,12 +3,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "control/Automation.h"
 #include "control/Eingabemaske.h"
+#include "control/Kern.h"
 
 namespace kelvo {
 
 // Reaches the keypad's private state and operations, for tests that set up a situation directly.
 struct Pruefzugang {
+    // The keypad behind a host's keypad (one of a front end too).
+    static Eingabemaske& Von(KelvoEingabemaske& k) { return KelvoEingabemaske::Kern::Von(k); }
+    // A late-bound object on a keypad the test made itself.
+    static std::shared_ptr<EingabemaskeAutomation> Automation(std::shared_ptr<Eingabemaske> m) {
+        return std::make_shared<EingabemaskeAutomation>(KelvoEingabemaske::Kern::Um(std::move(m)));
+    }
     static Zustand& Z(Eingabemaske& m) { return m.z; }
     static void Initialize(Eingabemaske& m) { m.UserControl_Initialize(); }
     static void UmStr(Eingabemaske& m, bool formatieren) { m.UmStr(ToBoolean16(formatieren)); }
