@@ -9,6 +9,7 @@
 
 #include "KelvoEingabemaskeQt.h"
 #include "Treiber.h"
+#include "support/Pruefzugang.h"
 
 namespace kelvo::test {
 namespace {
@@ -67,10 +68,11 @@ class QtTreiber : public Treiber {
         if (!QTest::qWaitForWindowActive(&fenster_)) {
             ADD_FAILURE() << "the host window never became active";
         }
-        const ScreenMetrics& bildschirm = maske_->maske().Platform().Screen();
+        Eingabemaske& kern = Pruefzugang::Von(maske_->maske());
+        const ScreenMetrics& bildschirm = kern.Platform().Screen();
         twipsX_ = bildschirm.TwipsPerPixelX();
         twipsY_ = bildschirm.TwipsPerPixelY();
-        return maske_->maske();
+        return kern;
     }
     void Oeffne(std::shared_ptr<Dispatch> feld) override {
         maske_->setVariable(std::move(feld));
