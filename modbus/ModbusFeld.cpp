@@ -204,7 +204,9 @@ void ModbusFeld::Schreibe(const Variant& value) {
     switch (ende) {
         case Ende::Beantwortet:
             if (!ergebnis.fehler) {
-                Verfuegbar(wert);
+                // Heard as every write is, even of the value the field held already.
+                grund_.reset();
+                WertFeld::Put("Value", wert);
             }
             break;
         case Ende::Zeit:

@@ -47,6 +47,16 @@ void AmRegler::Oeffne(const std::shared_ptr<ModbusFeld>& modbusFeld) {
     fenster->Show();
 }
 
+std::shared_ptr<std::vector<Variant>> AmRegler::ValueMithoeren(WertFeld& feld) {
+    auto gehoert = std::make_shared<std::vector<Variant>>();
+    feld.OnWrite([gehoert](const std::string& member, const Variant& wert) {
+        if (member == "Value") {
+            gehoert->push_back(wert);
+        }
+    });
+    return gehoert;
+}
+
 void AmRegler::Laufe(std::chrono::milliseconds dauer) {
     QElapsedTimer uhr;
     uhr.start();

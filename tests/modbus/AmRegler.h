@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "ModbusFeld.h"
 #include "Steuerung.h"
@@ -37,6 +38,9 @@ class AmRegler : public Prueffeld {
     // Runs the event loop until the condition holds; false when it did not come within a
     // deadline far beyond any wait of the fields.
     static bool Warte(const std::function<bool()>& bedingung);
+    // Every value the field is heard to take, written or read, in order.
+    static std::shared_ptr<std::vector<Variant>> ValueMithoeren(WertFeld& feld);
+
     // Runs the event loop for a while, long enough for the fields to poll a few times.
     static void Laufe(std::chrono::milliseconds dauer);
 

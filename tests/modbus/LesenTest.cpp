@@ -9,12 +9,7 @@ using namespace modbusfehler;
 TEST_F(AmRegler, MbpollSchreibtUndDasFeldZeigtEsNachDerNaechstenAbfrage) {
     StarteRegler({"--set", "100:int16=1000"});
     const auto modbusFeld = FeldAmRegler(VarType::I2, 100, 1, 0, 300);
-    std::vector<Variant> gehoert;
-    modbusFeld->OnWrite([&](const std::string& member, const Variant& wert) {
-        if (member == "Value") {
-            gehoert.push_back(wert);
-        }
-    });
+    const auto gehoert = ValueMithoeren(*modbusFeld);
     ASSERT_TRUE(Warte([&] { return modbusFeld->HatWert(); }));
     EXPECT_EQ(modbusFeld->Get("Value"), Variant(int16_t{1000}));
 
@@ -22,7 +17,7 @@ TEST_F(AmRegler, MbpollSchreibtUndDasFeldZeigtEsNachDerNaechstenAbfrage) {
     ASSERT_TRUE(Warte([&] { return modbusFeld->Get("Value") == Variant(int16_t{1234}); }));
     // Heard once per change, not at every poll.
     Laufe(std::chrono::milliseconds(500));
-    EXPECT_EQ(gehoert, (std::vector<Variant>{Variant(int16_t{1000}), Variant(int16_t{1234})}));
+    EXPECT_EQ(*gehoert, (std::vector<Variant>{Variant(int16_t{1000}), Variant(int16_t{1234})}));
 }
 
 // The description of the failure that reading Value gives now, or "" when Value reads.
@@ -69,11 +64,10 @@ TEST_F(AmRegler, DerVerlustDerVerbindungWirdGehoertUndValueScheitertDanach) {
     StarteRegler({"--set", "100:int16=1000"});
     const auto modbusFeld = FeldAmRegler(VarType::I2, 100, 1, 0, 300);
     ASSERT_TRUE(Warte([&] { return modbusFeld->HatWert(); }));
-    std::vector<Variant> gehoert;
-    modbusFeld->OnWrite([&](const std::string&, const Variant& wert) { gehoert.push_back(wert); });
+    const auto gehoert = ValueMithoeren(*modbusFeld);
     regler->Stoppe();
     ASSERT_TRUE(Warte([&] { return !modbusFeld->HatWert(); }));
-    EXPECT_EQ(gehoert, std::vector<Variant>{Variant()});
+    EXPECT_EQ(*gehoert, std::vector<Variant>{Variant()});
     EXPECT_EQ(Fehlernummer([&] { modbusFeld->Get("Value"); }), kKeineVerbindung);
 }
 

@@ -22,13 +22,26 @@ TEST_P(SchreibenAmRegler, EinSechzehnBitFeldMitEinerDezimaleSchreibtDenSkalierte
     StarteRegler({"--set", "100:int16=0"});
     Oeffne(FeldAmRegler(VarType::I2, 100, 1, -100, 300));
     const auto ereignisse = Mithoeren(*maske);
+    const auto gehoert = ValueMithoeren(*feld);
     Tippe(GetParam().getippt);
     Druecke("ok");
 
     EXPECT_TRUE(Host().berichte.empty());
     EXPECT_EQ(*ereignisse, (std::vector<std::string>{"Aenderung:gebunden", "Fertig:frei"}));
+    EXPECT_EQ(*gehoert, std::vector<Variant>{GetParam().value});
     EXPECT_EQ(MbpollLiest(regler->Port(), 100), GetParam().mbpoll);
     EXPECT_EQ(feld->Get("Value"), GetParam().value);
+}
+
+TEST_F(AmRegler, EinUnveraenderterWertWirdGeschriebenUndGehoert) {
+    StarteRegler({"--set", "100:int16=1000"});
+    Oeffne(FeldAmRegler(VarType::I2, 100, 1, 0, 300));
+    const auto gehoert = ValueMithoeren(*feld);
+    Druecke("ok");
+
+    EXPECT_TRUE(Host().berichte.empty());
+    EXPECT_EQ(*gehoert, std::vector<Variant>{Variant(int16_t{1000})});
+    EXPECT_EQ(MbpollLiest(regler->Port(), 100), "1000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Werte, SchreibenAmRegler,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <QRegularExpression>
 #include <stdexcept>
@@ -36,6 +37,8 @@ QStringList MbpollArgumente(uint16_t port, uint16_t adresse, const std::string& 
 
 Steuerung::Steuerung(QStringList argumente) : argumente_(std::move(argumente)) {
     prozess_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that dies takes its controller along, instead of leaving it serving.
+    prozess_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 Steuerung::~Steuerung() {
