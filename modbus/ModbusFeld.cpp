@@ -120,7 +120,16 @@ void ModbusFeld::Verfuegbar(const Variant& wert) {
     const bool neu = grund_ || WertFeld::Get("Value") != wert;
     grund_.reset();
     if (neu) {
+        Melde(wert);
+    }
+}
+
+void ModbusFeld::Melde(const Variant& wert) {
+    // Called from the event loop, where no one could take a failure of the host's handler: it
+    // is dropped, so that a faulty handler cannot end the program.
+    try {
         WertFeld::Put("Value", wert);
+    } catch (...) {
     }
 }
 
@@ -129,7 +138,7 @@ void ModbusFeld::NichtVerfuegbar(const Failure& grund) {
                      grund_->Description() != grund.Description();
     grund_ = grund;
     if (neu) {
-        WertFeld::Put("Value", Variant());
+        Melde(Variant());
     }
 }
 

@@ -60,6 +60,7 @@ class KELVO_EXPORT ModbusFeld : public WertFeld, public std::enable_shared_from_
     void Schreibe(const Variant& value);
     void Verfuegbar(const Variant& wert);
     void NichtVerfuegbar(const Failure& grund);
+    void Melde(const Variant& wert);
     std::string Register(const char* vorgang) const;
 
     ModbusVariable variable_;

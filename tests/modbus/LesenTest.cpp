@@ -71,6 +71,20 @@ TEST_F(AmRegler, DerVerlustDerVerbindungWirdGehoertUndValueScheitertDanach) {
     EXPECT_EQ(Fehlernummer([&] { modbusFeld->Get("Value"); }), kKeineVerbindung);
 }
 
+TEST_F(AmRegler, EinHandlerDerBeimLesenScheitertHaeltDasFeldNichtAuf) {
+    StarteRegler({"--set", "100:int16=1000"});
+    const auto modbusFeld = FeldAmRegler(VarType::I2, 100, 1, 0, 300);
+    int gerufen = 0;
+    modbusFeld->OnWrite([&](const std::string&, const Variant&) {
+        ++gerufen;
+        throw Failure(failure::kInvalidCall);
+    });
+    ASSERT_TRUE(Warte([&] { return modbusFeld->HatWert(); }));
+    MbpollSchreibt(regler->Port(), 100, 1234);
+    ASSERT_TRUE(Warte([&] { return modbusFeld->Get("Value") == Variant(int16_t{1234}); }));
+    EXPECT_EQ(gerufen, 2);
+}
+
 TEST_F(AmRegler, EinZweitesFeldAufDerselbenVerbindungHatBisZuSeinemErstenLesenKeinenWert) {
     StarteRegler({"--set", "100:int16=1000", "--set", "101:int16=-7"});
     const auto erstes = FeldAmRegler(VarType::I2, 100, 1, 0, 300);
