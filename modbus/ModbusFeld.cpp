@@ -134,8 +134,8 @@ void ModbusFeld::Melde(const Variant& wert) {
 }
 
 void ModbusFeld::NichtVerfuegbar(const Failure& grund) {
-    const bool neu = !grund_ || grund_->Number() != grund.Number() ||
-                     grund_->Description() != grund.Description();
+    // Heard once when Value becomes unreadable; a new reason changes nothing the screen shows.
+    const bool neu = !grund_;
     grund_ = grund;
     if (neu) {
         Melde(Variant());
