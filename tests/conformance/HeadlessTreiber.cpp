@@ -18,8 +18,10 @@ class HeadlessTreiber : public Treiber {
         return *maske_;
     }
     void Oeffne(std::shared_ptr<Dispatch> feld) override {
+        fenster_->Hide();
         maske_->SetVariable(std::move(feld));
         maske_->SetStartNachVorgang(true);
+        fenster_->Show();
     }
     // The host lets go of the keypad and its window, which may go at once, from within the
     // delivery of the input under way.

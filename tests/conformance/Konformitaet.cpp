@@ -36,14 +36,12 @@ void Konformitaet::Erzeuge(int aufloesung) {
     MGlobalZuruecksetzen();
     log.clear();
     ticks = 0;
-    flaechenKlicks = 0;
     Aktuell().parameter["parameter<.aufloesung>"] = Variant(std::to_string(aufloesung));
     maske = &treiber->Erzeuge();
     for (const char* name : kTasten) {
         Hoere(name);
     }
     Zeitgeber().SetHandler([this] { ++ticks; });
-    Pruefzugang::Flaeche(*maske).SetHandlers({.click = [this] { ++flaechenKlicks; }});
     treiber->Abwarten();
 }
 

@@ -75,8 +75,13 @@ class QtTreiber : public Treiber {
         return kern;
     }
     void Oeffne(std::shared_ptr<Dispatch> feld) override {
+        maske_->hide();
         maske_->setVariable(std::move(feld));
         maske_->setStart(true);
+        maske_->show();
+        if (!QTest::qWaitForWindowExposed(maske_)) {
+            ADD_FAILURE() << "the keypad was never shown again";
+        }
     }
     void Beende() override { delete maske_.data(); }
     bool Beendet() const override { return maske_.isNull(); }

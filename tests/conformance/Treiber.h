@@ -46,7 +46,8 @@ class Treiber {
     // A keypad with the test's host services (which give the screen width), shown in a host
     // window and ready for input.
     virtual Eingabemaske& Erzeuge() = 0;
-    // The host binds the field and opens the entry on it, as it does through its front end.
+    // The host binds the field and opens the entry on it as it does through its front end: with
+    // the keypad hidden, and then shows it.
     virtual void Oeffne(std::shared_ptr<Dispatch> feld) = 0;
     // The host ends the keypad at once, as from a slot or callback of its own.
     virtual void Beende() = 0;
@@ -82,7 +83,7 @@ inline void PrintTo(const Fabrik& fabrik, std::ostream* os) {
 
 // A keypad on the back end under test, every key's notifications written into `log` as
 // "Taste5 down", "Taste5 up", "Taste5 click", "TasteOk keyDown 55", "TasteOk lostFocus"; the
-// timer's ticks and the clicks on the surface counted.
+// timer's ticks counted. The surface keeps the keypad's own handlers.
 class Konformitaet : public ::testing::TestWithParam<Fabrik> {
   protected:
     void SetUp() override;
@@ -109,7 +110,6 @@ class Konformitaet : public ::testing::TestWithParam<Fabrik> {
     Eingabemaske* maske = nullptr;
     std::vector<std::string> log;
     int ticks = 0;
-    int flaechenKlicks = 0;
 };
 
 }  // namespace kelvo::test

@@ -82,7 +82,6 @@ TEST_P(Konformitaet, DieGedrueckteTasteBekommtDasLoslassenUndNurUeberIhrDenKlick
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.weg);
         log.clear();
-        flaechenKlicks = 0;
 
         treiber->Druecke(fuenf);
         for (const Punkt& p : f.ueber) {
@@ -92,18 +91,26 @@ TEST_P(Konformitaet, DieGedrueckteTasteBekommtDasLoslassenUndNurUeberIhrDenKlick
         treiber->Abwarten();
 
         EXPECT_EQ(log, f.erwartet);
-        EXPECT_EQ(flaechenKlicks, 0);
     }
 }
 
-TEST_P(Konformitaet, EinDruckNebenDenKindernKlicktDieFlaeche) {
+TEST_P(Konformitaet, NurEinDruckUndLoslassenNebenDenKindernKlicktDieFlaeche) {
     Erzeuge();
+    int flaechenKlicks = 0;
+    Pruefzugang::Flaeche(*maske).SetHandlers({.click = [&] { ++flaechenKlicks; }});
     const Punkt frei{Kind("Taste6").Left() - 30, Mitte("Taste6").y};
+    const Punkt fuenf = Mitte("Taste5");
 
+    treiber->Druecke(fuenf);
+    treiber->Bewege(frei);
+    treiber->Lasse(frei);
+    treiber->Abwarten();
+    EXPECT_EQ(flaechenKlicks, 0) << "pressed on a key";
+
+    log.clear();
     treiber->Druecke(frei);
     treiber->Lasse(frei);
     treiber->Abwarten();
-
     EXPECT_EQ(flaechenKlicks, 1);
     EXPECT_EQ(log, Log{});
 }
