@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Host services for the benchmarks: parameters from a fixed table, picture paths made up from the
-// name, and an error service that only counts, so that a run can tell it measured a clean road.
+// Host services for the benchmarks, those every test host has: parameters from a fixed table,
+// picture paths made up from the name, and an error service that records, so that a run can tell
+// it measured a clean road.
 namespace kelvo::bench {
 
 // Registers the services for every thread; the screen width is the "parameter<.aufloesung>".

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "common/Dienste.h"
 #include "platform/Failure.h"
+#include "support/host/Pruefdienste.h"
 
 namespace kelvo::fuzz {
 
@@ -29,28 +28,37 @@ void Fail(ServiceMode mode) {
     }
 }
 
-class Parameters : public ParameterDienst {
-  public:
-    Variant HoleParameter(const std::string& name) override {
+// The report text always begins with the module's fixed fields, whatever failed.
+constexpr std::string_view kReportStart = "###U:### ###B:false### ###F:0###";
+
+test::Pruefdienste& Dienste() {
+    static test::Pruefdienste dienste;
+    return dienste;
+}
+
+// The test hosts' services, acting as the input sets them and telling the running input's ears.
+void Configure(test::Pruefdienste& d) {
+    d.vorErstellen = [&d] {
+        d.parameterNichtErstellbar = settings && settings->parameter == ServiceMode::CannotCreate;
+        d.pfadNichtErstellbar = settings && settings->path == PathMode::CannotCreate;
+        d.fehlerNichtErstellbar = settings && settings->error == ServiceMode::CannotCreate;
+    };
+    d.beimParameter = [](const std::string& name) -> std::optional<Variant> {
         Hear(Trigger::ParameterRead);
         if (!settings) {
-            return {};
+            return Variant();
         }
         Fail(settings->parameter);
         const auto it = settings->parameters.find(name);
         if (it == settings->parameters.end()) {
-            return {};
+            return Variant();
         }
         if (it->second.fails) {
             ThrowAs(ThrowKind::Failure, failure::kInvalidCall);
         }
         return it->second.variant;
-    }
-};
-
-class Paths : public PfadDienst {
-  public:
-    std::string HolePfad(const std::string& datei) override {
+    };
+    d.beimPfad = [](const std::string&) {
         Hear(Trigger::PathCall);
         const PathMode mode = settings ? settings->path : PathMode::Works;
         if (mode == PathMode::Fails) {
@@ -59,25 +67,12 @@ class Paths : public PfadDienst {
         if (mode == PathMode::ThrowsOther) {
             ThrowAs(ThrowKind::StdException, failure::kInvalidCall);
         }
-        return datei;
-    }
-};
-
-// The report text always begins with the module's fixed fields, whatever failed.
-constexpr std::string_view kReportStart = "###U:### ###B:false### ###F:0###";
-
-class Errors : public Dispatch {
-  public:
-    std::string TypeName() const override { return "FehlerDienst"; }
-    Variant Call(const std::string& method, std::span<Variant> args) override {
-        if (method == "CloseMe") {
-            return {};
-        }
-        if (method != "ErrMessage") {
-            return Dispatch::Call(method, args);
-        }
-        if (args.size() != 5 || args[3].Type() != VarType::String ||
-            args[3].AsString().rfind(kReportStart, 0) != 0 || args[4].Type() != VarType::Boolean) {
+    };
+    d.beiBericht = [&d] {
+        const test::Bericht b = d.berichte.back();
+        // An input may report without end; only the last report is of use here.
+        d.berichte.clear();
+        if (!b.festeForm || b.text.rfind(kReportStart, 0) != 0) {
             std::fprintf(stderr, "kelvo_fuzz: an error report is not in its fixed form\n");
             std::abort();
         }
@@ -85,27 +80,14 @@ class Errors : public Dispatch {
         if (settings) {
             Fail(settings->error);
         }
-        return {};
-    }
-};
-
-template <class Dienst>
-std::shared_ptr<Dienst> Make(bool cannot) {
-    return cannot ? nullptr : std::make_shared<Dienst>();
+    };
 }
 
 }  // namespace
 
 void RegisterServices() {
-    RegistriereParameterDienst([]() -> std::shared_ptr<ParameterDienst> {
-        return Make<Parameters>(settings && settings->parameter == ServiceMode::CannotCreate);
-    });
-    RegistrierePfadDienst([]() -> std::shared_ptr<PfadDienst> {
-        return Make<Paths>(settings && settings->path == PathMode::CannotCreate);
-    });
-    RegistriereFehlerDienst([]() -> std::shared_ptr<Dispatch> {
-        return Make<Errors>(settings && settings->error == ServiceMode::CannotCreate);
-    });
+    Configure(Dienste());
+    test::Registriere(Dienste());
 }
 
 void ServeFor(ServiceSettings* s, HostEars* e) {

@@ -6,6 +6,7 @@
 #include "control/WertFeld.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
+#include "support/host/Pruefdienste.h"
 
 // The steps of an input as the host plays them on the keypads, the fields and the services.
 namespace kelvo::fuzz {
@@ -78,7 +79,8 @@ void Session::ApplyHostOp(const Step& step) {
                 platform_.FailAllPictures(Failure(failure::kFileNotFound, "fuzz"));
             } else {
                 // The harness's path service gives each name back as its own path.
-                platform_.FailPicture(step.text, Failure(failure::kFileNotFound, "fuzz"));
+                platform_.FailPicture(test::HmiPfad(step.text),
+                                      Failure(failure::kFileNotFound, "fuzz"));
             }
             break;
         }

@@ -42,12 +42,19 @@ void Twips(Session& s, Arguments args) {
 
 void Param(Session& s, Arguments args) {
     ExpectCount(args, 2, "param NAME VALUE");
-    s.host.parameters.insert_or_assign(args[0], ParseValue(args[1]));
+    const ScriptValue value = ParseValue(args[1]);
+    if (value.fails) {
+        s.host.parameter.erase(args[0]);
+        s.host.parameterFehler.insert(args[0]);
+    } else {
+        s.host.parameter.insert_or_assign(args[0], value.value);
+        s.host.parameterFehler.erase(args[0]);
+    }
 }
 
 void Path(Session& s, Arguments args) {
     ExpectCount(args, 1, "path fail | path ok");
-    s.host.pathFails = ChoiceArgument(args[0], "fail", "ok", "path fail | path ok");
+    s.host.pfadScheitert = ChoiceArgument(args[0], "fail", "ok", "path fail | path ok");
 }
 
 void Missing(Session& s, Arguments args) {
@@ -56,7 +63,7 @@ void Missing(Session& s, Arguments args) {
     if (args[0] == "all") {
         s.platform.FailAllPictures(notFound);
     } else {
-        s.platform.FailPicture(HostPath(args[0]), notFound);
+        s.platform.FailPicture(test::HmiPfad(args[0]), notFound);
     }
 }
 

@@ -45,7 +45,7 @@ class Session {
 
     headless::HeadlessPlatform platform;
     Transcript transcript;
-    HostSettings host;
+    test::Pruefdienste host;
     std::shared_ptr<HostField> field;
 
   private:
