@@ -1,5 +1,6 @@
 // The memory of one keypad of the Qt front end at 1024, opened on a field, beside that of a
-// QDoubleSpinBox: created only, and shown in a host window and painted.
+// QDoubleSpinBox and of a keypad made by hand of QPushButtons and QLabels: created only, and
+// shown in a host window and painted.
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "HandKeypad.h"
 #include "QtKeypad.h"
 #include "Resident.h"
 
@@ -19,6 +21,10 @@ std::unique_ptr<QWidget> Keypad(QWidget* host) {
     auto keypad = std::make_unique<KelvoEingabemaskeQt>(host, std::make_shared<QuietMessages>());
     Open(*keypad, Variant(int32_t{0}), Variant(int16_t{2}), Variant(0), Variant(999));
     return keypad;
+}
+
+std::unique_ptr<QWidget> ByHand(QWidget* host) {
+    return std::make_unique<HandKeypad>(host);
 }
 
 std::unique_ptr<QWidget> SpinBox(QWidget* host) {
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<QWidget>> widgets;
     const auto created = MeasurePerInstance([&] { widgets.push_back(Keypad(nullptr)); });
     const auto boxes = MeasurePerInstance([&] { widgets.push_back(SpinBox(nullptr)); });
+    const auto hands = MeasurePerInstance([&] { widgets.push_back(ByHand(nullptr)); });
 
     host.resize(1024, 768);
     host.show();
@@ -60,11 +67,14 @@ int main(int argc, char** argv) {
     }
     const auto shown = Shown(host, Keypad, widgets);
     const auto shownBoxes = Shown(host, SpinBox, widgets);
+    const auto shownHands = Shown(host, ByHand, widgets);
 
     std::printf("%s\n", Describe("Qt keypad, created and opened", created).c_str());
     std::printf("%s\n", Describe("QDoubleSpinBox, created", boxes).c_str());
     std::printf("%s\n", Describe("Qt keypad, shown in a host window", shown).c_str());
     std::printf("%s\n", Describe("QDoubleSpinBox, shown in a host window", shownBoxes).c_str());
+    std::printf("%s\n", Describe("hand-made keypad, created", hands).c_str());
+    std::printf("%s\n", Describe("hand-made keypad, shown in a host window", shownHands).c_str());
 
     if (session.ErrorReports() != 0) {
         std::fprintf(stderr, "error report: %s\n", session.LastErrorReport().c_str());
