@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "backend/KeyFace.h"
 #include "backend/VirtualKeys.h"
@@ -37,10 +38,14 @@ void KeyButton::paintEvent(QPaintEvent*) {
     face_.Draw(painter, *this);
 }
 
+// The press's handler may end the keypad, and this key with it.
 void KeyButton::mousePressEvent(QMouseEvent* event) {
+    const QPointer<KeyButton> self(this);
     inPress_ = true;
     QPushButton::mousePressEvent(event);
-    inPress_ = false;
+    if (self) {
+        inPress_ = false;
+    }
 }
 
 // Qt presses a button again when a held finger slides back onto it; only the touch itself counts,

@@ -44,9 +44,11 @@ void QtSurface::Resize(QSize size) {
     }
 }
 
+// The image is the keypad's own size, whatever size the host gives the window: a host's size
+// must not decide what the keypad allocates. Paint fills the rest with the back colour.
 QImage& QtSurface::Image() {
     const qreal ratio = window_ ? window_->devicePixelRatioF() : 1.0;
-    const QSize want = (window_ ? window_->size() : size_) * ratio;
+    const QSize want = size_ * ratio;
     if (image_.isNull() || image_.width() < want.width() || image_.height() < want.height()) {
         QImage grown(want.expandedTo(image_.size()), QImage::Format_RGB32);
         grown.setDevicePixelRatio(ratio);

@@ -36,7 +36,7 @@ class QtSurface : public Surface {
 
   private:
     void Resize(QSize size);
-    // The kept image, grown to the window with the back colour where nothing was drawn yet.
+    // The kept image, grown to the keypad's size with the back colour where nothing was drawn yet.
     QImage& Image();
     QPoint At(float x, float y) const;
 

@@ -1,23 +1,11 @@
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "support/Invarianten.h"
 #include "support/Prueffeld.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KELVO_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KELVO_ASAN 1
-#endif
-#endif
-
-#ifdef KELVO_ASAN
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "support/Speicher.h"
 
 // One keypad through a hundred thousand entries (thirty thousand under AddressSanitizer), as a
 // machine screen goes through them over years: activation, random typing, OK or ESC. Its memory
@@ -34,23 +22,6 @@ constexpr long kEintraege = 100000;
 #endif
 constexpr long kMessung = 10000;
 constexpr long kRauschen = 2 * 1024 * 1024;
-
-// The memory in use, in bytes. Peak RSS (VmHWM) normally; under AddressSanitizer, whose freed-
-// memory quarantine fills the RSS for a long while, the bytes the allocator holds for the program.
-long Speicher() {
-#ifdef KELVO_ASAN
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
-#else
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    while (std::getline(status, zeile)) {
-        if (zeile.rfind("VmHWM:", 0) == 0) {
-            return std::stol(zeile.substr(6)) * 1024;
-        }
-    }
-    return -1;
-#endif
-}
 
 // The fields of a screen, each bound again and again.
 struct Feldart {

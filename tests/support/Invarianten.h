@@ -126,4 +126,20 @@ inline bool InnerhalbDerGrenzen(const Variant& geschrieben, double decPoint, con
     });
 }
 
+// A keypad bound to a field, as it stood when a Value was written into the field.
+struct Gebunden {
+    const Zustand* z;
+    double decPoint;
+};
+
+// Whether a Value written into a field is one that a keypad bound to it may commit: a locked entry
+// commits nothing, an open one only what lies within the limits it read. With no keypad bound,
+// nothing is asked.
+inline bool ErlaubterWert(const Variant& geschrieben, const std::vector<Gebunden>& gebunden) {
+    return gebunden.empty() ||
+           std::any_of(gebunden.begin(), gebunden.end(), [&](const Gebunden& g) {
+               return g.z->Gesperrt == kFalse && InnerhalbDerGrenzen(geschrieben, g.decPoint, *g.z);
+           });
+}
+
 }  // namespace kelvo::test

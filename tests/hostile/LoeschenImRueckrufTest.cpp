@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTest>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Callback.h"
+#include "HostileField.h"
+#include "HostileServices.h"
+#include "Input.h"
+#include "WidgetScreen.h"
+#include "common/MGlobal.h"
+
+// A host that deletes the keypad inside one of its callbacks, reached on one of the operator's
+// input paths: the keypad's operation runs to its end, nothing touches the widget once it is gone,
+// and a new keypad on the same screen works. Under the sanitizers a use after free ends the run.
+namespace kelvo::hostile {
+namespace {
+
+enum class Weg {
+    MausDruck,
+    MausLoslassen,
+    MausKlick,
+    BeruehrenDruck,
+    BeruehrenLoslassen,
+    TasteDruck
+};
+enum class Art { Delete, DeleteLater };
+
+struct Fall {
+    Weg weg;
+    Callback rueckruf;
+    Art art;
+};
+
+const char* Name(Art art) {
+    return art == Art::Delete ? "delete" : "deleteLater";
+}
+
+const char* Name(Weg weg) {
+    switch (weg) {
+        case Weg::MausDruck:
+            return "MausDruck";
+        case Weg::MausLoslassen:
+            return "MausLoslassen";
+        case Weg::MausKlick:
+            return "MausKlick";
+        case Weg::BeruehrenDruck:
+            return "BeruehrenDruck";
+        case Weg::BeruehrenLoslassen:
+            return "BeruehrenLoslassen";
+        case Weg::TasteDruck:
+            return "TasteDruck";
+    }
+    return "?";
+}
+
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << Name(fall.weg) << " " << hostile::Name(fall.rueckruf) << " " << Name(fall.art);
+}
+
+bool AufDemDruck(Weg weg) {
+    return weg == Weg::MausDruck || weg == Weg::BeruehrenDruck || weg == Weg::TasteDruck;
+}
+
+// The cases: every callback on every path that reaches it. A press reaches every callback but a
+// commit's Aenderung, which comes with the OK key's click, or with Enter. A key's release reaches
+// no callback at all (it only ends a held step key), so it has no case.
+std::vector<Fall> AlleFaelle() {
+    const Callback rueckrufe[] = {Callback::Fertig,           Callback::Aenderung,
+                                  Callback::ParameterService, Callback::PathService,
+                                  Callback::ErrorService,     Callback::FieldRead,
+                                  Callback::FieldWrite};
+    const Weg wege[] = {Weg::MausDruck,      Weg::MausLoslassen,      Weg::MausKlick,
+                        Weg::BeruehrenDruck, Weg::BeruehrenLoslassen, Weg::TasteDruck};
+    std::vector<Fall> faelle;
+    for (Weg weg : wege) {
+        for (Callback rueckruf : rueckrufe) {
+            const bool erreichbar =
+                rueckruf != Callback::Aenderung || !AufDemDruck(weg) || weg == Weg::TasteDruck;
+            if (erreichbar) {
+                faelle.push_back({weg, rueckruf, Art::Delete});
+                faelle.push_back({weg, rueckruf, Art::DeleteLater});
+            }
+        }
+    }
+    return faelle;
+}
+
+// What the operator touches for a case, and what comes of it.
+struct Plan {
+    const char* taste;                 // the key on the screen
+    Qt::Key tastatur;                  // or on the keyboard
+    bool zuerstTippen;                 // a 7 is typed first, so that OK commits a change
+    std::vector<std::string> signale;  // heard when the keypad is deleted later
+    int32_t wert;                      // the field's Value in the end
+};
+
+Plan PlanFuer(const Fall& fall) {
+    const Callback r = fall.rueckruf;
+    const bool commit = !AufDemDruck(fall.weg) || r == Callback::Aenderung;
+    if (commit) {
+        return {"TasteOk",
+                Qt::Key_Return,
+                true,
+                {"Aenderung", "Fertig"},
+                r == Callback::ErrorService ? 500 : 7};
+    }
+    if (r == Callback::FieldRead || r == Callback::ErrorService) {
+        return {"Taste7", Qt::Key_7, false, {}, 500};
+    }
+    return {"ESC", Qt::Key_Escape, false, {"Fertig"}, 500};
+}
+
+// The signals that still reach the host when the widget is deleted at once: those raised before
+// the callback that deleted it.
+std::vector<std::string> VorDemLoeschen(const Fall& fall, const Plan& plan) {
+    switch (fall.rueckruf) {
+        case Callback::Fertig:
+        case Callback::ParameterService:
+        case Callback::PathService:
+            return plan.signale;
+        case Callback::Aenderung:
+            return {"Aenderung"};
+        default:
+            return {};
+    }
+}
+
+class LoeschenImRueckruf : public ::testing::TestWithParam<Fall> {
+  protected:
+    void SetUp() override {
+        MGlobalZuruecksetzen();
+        einstellungen.pictures = KELVO_ASSETS_DIR;
+        einstellungen.parameters["parameter<.aufloesung>"] = Variant("1280");
+        RegisterHostileServices(einstellungen);
+        schirm = std::make_unique<WidgetScreen>();
+        eingabe = std::make_unique<Input>(schirm->Window());
+        maske = Erzeuge();
+    }
+
+    void TearDown() override {
+        HostEars().Listen({});
+        for (auto* k : {maske.get(), zweite.get()}) {
+            if (k && k->Alive()) {
+                k->Delete();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        schirm.reset();
+        MGlobalZuruecksetzen();
+    }
+
+    std::unique_ptr<Keypad> Erzeuge() {
+        return schirm->Create(meldungen, {.fertig =
+                                              [this] {
+                                                  signale.push_back("Fertig");
+                                                  HostEars().Hear(Callback::Fertig);
+                                              },
+                                          .aenderung =
+                                              [this] {
+                                                  signale.push_back("Aenderung");
+                                                  HostEars().Hear(Callback::Aenderung);
+                                              }});
+    }
+
+    static std::shared_ptr<HostileField> Feld(int32_t wert) {
+        auto feld = std::make_shared<HostileField>("KTRVAROUT");
+        feld->Set("Value", Variant(wert));
+        feld->Set("DecPoint", Variant(int16_t{0}));
+        feld->Set("LimitMin", Variant(0));
+        feld->Set("LimitMax", Variant(999));
+        return feld;
+    }
+
+    static void Oeffne(Keypad& k, const std::shared_ptr<HostileField>& feld) {
+        k.SetVariable(feld);
+        k.SetStart(true);
+        k.SetVisible(true);
+    }
+
+    QPoint Mitte(const Keypad& k, const char* taste) const {
+        const Key* key = FindKey(k.Keys(), taste);
+        EXPECT_NE(key, nullptr) << taste;
+        return key ? k.InWindow(key->rect.center()) : QPoint();
+    }
+
+    // The host's deletion, armed for the case's callback only.
+    void Scharf(const Fall& fall) {
+        HostEars().Listen([this, fall](Callback c) {
+            if (c == Callback::Fertig && fall.rueckruf == Callback::ParameterService) {
+                maske->SetVariable(Feld(42));
+                maske->SetStart(true);
+            } else if (c == Callback::Fertig && fall.rueckruf == Callback::PathService && !zweite) {
+                zweite = Erzeuge();
+            }
+            if (c != fall.rueckruf || !maske->Alive()) {
+                return;
+            }
+            HostEars().Listen({});
+            fall.art == Art::Delete ? maske->Delete() : maske->DeleteLater();
+        });
+    }
+
+    void Entschaerfe() { HostEars().Listen({}); }
+
+    ServiceSettings einstellungen;
+    std::shared_ptr<HostileMessages> meldungen = std::make_shared<HostileMessages>(einstellungen);
+    std::unique_ptr<WidgetScreen> schirm;
+    std::unique_ptr<Input> eingabe;
+    std::unique_ptr<Keypad> maske;
+    std::unique_ptr<Keypad> zweite;
+    std::vector<std::string> signale;
+};
+
+TEST_P(LoeschenImRueckruf, DieMaskeEndetSicherUndEineNeueArbeitet) {
+    const Fall fall = GetParam();
+    const Plan plan = PlanFuer(fall);
+    auto feld = Feld(500);
+    Oeffne(*maske, feld);
+    const std::weak_ptr<Eingabemaske> kern = maske->Core();
+    const QPoint hier = Mitte(*maske, plan.taste);
+    if (plan.zuerstTippen) {
+        if (fall.weg == Weg::TasteDruck) {
+            eingabe->KeyPress(Qt::Key_7);
+            eingabe->KeyRelease(Qt::Key_7);
+        } else {
+            eingabe->Click(Mitte(*maske, "Taste7"));
+        }
+    }
+    if (fall.rueckruf == Callback::ErrorService) {
+        plan.zuerstTippen ? feld->refuseWrite.insert("Value") : feld->refuseRead.insert("DecPoint");
+    }
+
+    switch (fall.weg) {
+        case Weg::MausDruck:
+            Scharf(fall);
+            eingabe->Press(hier);
+            Entschaerfe();
+            eingabe->Release(hier);
+            break;
+        case Weg::MausLoslassen:
+            eingabe->Press(hier);
+            Scharf(fall);
+            eingabe->Release(hier);
+            break;
+        case Weg::MausKlick:
+            Scharf(fall);
+            eingabe->Click(hier);
+            break;
+        case Weg::BeruehrenDruck:
+            Scharf(fall);
+            eingabe->TouchPress(0, hier);
+            Entschaerfe();
+            eingabe->TouchRelease(0, hier);
+            break;
+        case Weg::BeruehrenLoslassen:
+            eingabe->TouchPress(0, hier);
+            Scharf(fall);
+            eingabe->TouchRelease(0, hier);
+            break;
+        case Weg::TasteDruck:
+            Scharf(fall);
+            eingabe->KeyPress(plan.tastatur);
+            Entschaerfe();
+            eingabe->KeyRelease(plan.tastatur);
+            break;
+    }
+    Entschaerfe();
+    Input::Settle(true);
+
+    EXPECT_FALSE(maske->Alive());
+    EXPECT_TRUE(kern.expired());
+    EXPECT_EQ(signale, fall.art == Art::DeleteLater ? plan.signale : VorDemLoeschen(fall, plan));
+    EXPECT_EQ(feld->Peek("Value"), Variant(plan.wert));
+
+    // The screen takes a keypad again, and the operator's input reaches it.
+    if (!zweite) {
+        zweite = Erzeuge();
+    }
+    signale.clear();
+    auto neues = Feld(0);
+    Oeffne(*zweite, neues);
+    eingabe->Click(Mitte(*zweite, "Taste3"));
+    eingabe->Click(Mitte(*zweite, "TasteOk"));
+    Input::Settle(true);
+    EXPECT_EQ(neues->Peek("Value"), Variant(int32_t{3}));
+    EXPECT_EQ(signale, (std::vector<std::string>{"Aenderung", "Fertig"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(JederWegJederRueckruf, LoeschenImRueckruf,
+                         ::testing::ValuesIn(AlleFaelle()),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(Name(info.param.weg)) + "_" +
+                                    hostile::Name(info.param.rueckruf) + "_" + Name(info.param.art);
+                         });
+
+}  // namespace
+}  // namespace kelvo::hostile

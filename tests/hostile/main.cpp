@@ -1,0 +1,66 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "HostileHost.h"
+#include "WidgetScreen.h"
+
+// The hostile host for longer runs by hand:
+//   kelvo_hostile [--seed N] [--seeds COUNT] [--steps N] [--trace]
+// plays COUNT seeds from N (the environment's KELVO_HOSTILE_SEED and KELVO_HOSTILE_STEPS give
+// the defaults) against the Qt Widgets keypad, on the offscreen platform unless another is set.
+// Exits 1 at the first seed that breaks a rule, after printing how to replay it.
+int main(int argc, char** argv) {
+    auto number = [](const char* text, unsigned long long fallback) {
+        return text ? std::strtoull(text, nullptr, 10) : fallback;
+    };
+    unsigned long long seed = number(std::getenv("KELVO_HOSTILE_SEED"), 1);
+    unsigned long long seeds = 1;
+    long steps = static_cast<long>(number(std::getenv("KELVO_HOSTILE_STEPS"), 10000));
+    bool trace = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--seed" && value) {
+            seed = number(value, seed);
+            ++i;
+        } else if (arg == "--seeds" && value) {
+            seeds = number(value, seeds);
+            ++i;
+        } else if (arg == "--steps" && value) {
+            steps = static_cast<long>(number(value, 0));
+            ++i;
+        } else if (arg == "--trace") {
+            trace = true;
+        } else {
+            std::fprintf(stderr,
+                         "usage: kelvo_hostile [--seed N] [--seeds COUNT] [--steps N] [--trace]\n");
+            return 2;
+        }
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    kelvo::hostile::WidgetScreen screen;
+    long deleted = 0;
+    for (unsigned long long s = seed; s < seed + seeds; ++s) {
+        kelvo::hostile::HostileHost host(screen, s, KELVO_ASSETS_DIR);
+        host.Trace(trace);
+        const auto failures = host.Play(steps);
+        for (const auto& failure : failures) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+        }
+        if (!failures.empty()) {
+            return 1;
+        }
+        deleted += host.DeletedInCallbacks();
+    }
+    std::printf(
+        "hostile: %llu seeds of %ld steps from seed %llu held; %ld keypads deleted inside "
+        "a callback\n",
+        seeds, steps, seed, deleted);
+    return 0;
+}
