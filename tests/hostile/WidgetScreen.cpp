@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 
 #include "KelvoEingabemaskeQt.h"
+#include "control/Kern.h"
 
 namespace kelvo::hostile {
 
@@ -16,7 +17,7 @@ class WidgetKeypad : public Keypad {
   public:
     WidgetKeypad(KelvoEingabemaskeQt* widget, std::vector<Key> keys)
         : widget_(widget),
-          core_(widget->maske().shared_from_this()),
+          core_(KelvoEingabemaske::Kern::Von(widget->maske()).shared_from_this()),
           origin_(widget->mapTo(widget->window(), QPoint())) {
         keys_ = std::move(keys);
     }
