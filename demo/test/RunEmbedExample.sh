@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the README's embedding example as a user would: from a folder of its own, on an X server
-# of its own (run under xvfb-run). Its pictures must be found through the directory the build
-# named, so the first window it shows is the keypad and not a "can not be loaded" message box;
-# the Escape key then ends the entry, and at eingabeFertig the example quits.
+# of its own. Its pictures must be found through the directory the build named, so the first
+# window it shows is the keypad and not a "can not be loaded" message box; the Escape key then
+# ends the entry, and at eingabeFertig the example quits.
 #   RunEmbedExample.sh PROGRAM FOLDER
 set -uo pipefail
 program=$1
@@ -10,6 +10,23 @@ folder=$2
 rm -rf "$folder" && mkdir -p "$folder" && cd "$folder" || exit 1
 # A runtime directory of its own, as a desktop session gives one.
 mkdir -m 0700 runtime && export XDG_RUNTIME_DIR=$PWD/runtime
+
+# The X server picks a free display itself and names it, so that runs beside this one (other
+# tests, other builds on the machine) cannot take the same.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>xvfb.log &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s display ]] && break
+    sleep 0.1
+done
+if [[ ! -s display ]]; then
+    echo "Xvfb did not start:"
+    cat xvfb.log
+    kill "$xvfb" 2>/dev/null
+    exit 1
+fi
+export DISPLAY=:$(<display)
+trap 'kill "$xvfb" 2>/dev/null' EXIT
 
 "$program" >stdout 2>stderr &
 pid=$!
