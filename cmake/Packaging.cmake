@@ -48,7 +48,3 @@ install(FILES ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfig.cmake
     DESTINATION ${kelvo_package_dir})
 
 include(${CMAKE_CURRENT_LIST_DIR}/PkgConfig.cmake)
-
-if(BUILD_TESTING)
-    include(${PROJECT_SOURCE_DIR}/tests/consumer/Tests.cmake)
-endif()

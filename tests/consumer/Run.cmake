@@ -4,13 +4,7 @@
 # its libraries in the installation. STEP=package or
 # STEP=pkg-config configures the consumer project SOURCE in BINARY against PREFIX in that way,
 # builds it and runs its tests.
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        string(REPLACE ";" " " command "${ARGN}")
-        message(FATAL_ERROR "failed (${result}): ${command}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/Run.cmake)
 
 if(STEP STREQUAL "install")
     file(REMOVE_RECURSE ${PREFIX})
