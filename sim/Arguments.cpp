@@ -15,8 +15,9 @@ void ExpectCount(Arguments args, size_t count, const char* usage) {
 int64_t IntegerArgument(const std::string& token, int64_t low, int64_t high, const char* what) {
     const auto n = ReadInteger(token, low, high);
     if (!n) {
-        throw ScriptError("bad " + std::string(what) + " '" + token + "': an integer from " +
-                          std::to_string(low) + " to " + std::to_string(high) + " is needed");
+        throw ScriptError("bad " + std::string(what) + " " + QuotedToken(token) +
+                          ": an integer from " + std::to_string(low) + " to " +
+                          std::to_string(high) + " is needed");
     }
     return *n;
 }
@@ -24,7 +25,8 @@ int64_t IntegerArgument(const std::string& token, int64_t low, int64_t high, con
 double NumberArgument(const std::string& token, const char* what) {
     const auto x = ReadReal(token);
     if (!x || !std::isfinite(*x)) {
-        throw ScriptError("bad " + std::string(what) + " '" + token + "': a number is needed");
+        throw ScriptError("bad " + std::string(what) + " " + QuotedToken(token) +
+                          ": a number is needed");
     }
     return *x;
 }

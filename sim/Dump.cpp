@@ -159,7 +159,7 @@ const Section& SectionNamed(Session& s, const std::string& name) {
         }
         return section;
     }
-    throw ScriptError("unknown dump section '" + name + "'");
+    throw ScriptError("unknown dump section " + QuotedToken(name));
 }
 
 void Dump(Session& s, Arguments args) {

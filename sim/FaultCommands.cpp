@@ -61,7 +61,7 @@ Injectable ChildNamed(const headless::HeadlessBackend& backend, const std::strin
     }
     headless::HeadlessControl* child = backend.Child(name);
     if (!child) {
-        throw ScriptError("no child '" + name + "'");
+        throw ScriptError("no child " + QuotedToken(name));
     }
     std::vector<Property> all = kGeometry;
     if (child->HasFont()) {
@@ -79,7 +79,7 @@ headless::Faults& ChildFaults(Session& s, const Target& t, Access access) {
     const auto it = std::find_if(child.properties.begin(), child.properties.end(),
                                  [&](const Property& p) { return t.property == p.name; });
     if (it == child.properties.end()) {
-        throw ScriptError(t.owner + " has no property '" + t.property + "'");
+        throw ScriptError(t.owner + " has no property " + QuotedToken(t.property));
     }
     if (access == Access::Get && !it->readable) {
         throw ScriptError(t.owner + "." + t.property + " is never read");
@@ -96,7 +96,7 @@ Command Injection(OnField onField, OnChild onChild) {
                 ChoiceArgument(t.access, "get", "put", kUsage) ? Access::Get : Access::Set;
             HostField& field = *s.Field();
             if (!HostField::IsMember(t.property)) {
-                throw ScriptError("no field member '" + t.property + "'");
+                throw ScriptError("no field member " + QuotedToken(t.property));
             }
             onField(field, t.property, access);
             return;

@@ -20,7 +20,7 @@ Assignment Split(const std::string& token, const char* usage) {
 
 void SetMember(HostField& field, const Assignment& a) {
     if (!HostField::IsMember(a.name)) {
-        throw ScriptError("no field member '" + a.name + "'");
+        throw ScriptError("no field member " + QuotedToken(a.name));
     }
     field.Set(a.name, ParseValue(a.value));
 }
@@ -28,7 +28,7 @@ void SetMember(HostField& field, const Assignment& a) {
 void Locale(Session& s, Arguments args) {
     ExpectCount(args, 1, "locale , | locale .");
     if (args[0] != "," && args[0] != ".") {
-        throw ScriptError("bad separator '" + args[0] + "': \",\" or \".\" is needed");
+        throw ScriptError("bad separator " + QuotedToken(args[0]) + ": \",\" or \".\" is needed");
     }
     s.platform.SetDecimalSeparator(args[0]);
 }

@@ -11,7 +11,7 @@ constexpr const char* kKeys = "0 to 9, punkt, del, plmi, plus1, minus1, ok or es
 headless::HeadlessButton& KeyButton(Session& s, const std::string& key) {
     const auto name = ButtonOfKey(key);
     if (!name) {
-        throw ScriptError("bad key '" + key + "': " + kKeys);
+        throw ScriptError("bad key " + QuotedToken(key) + ": " + kKeys);
     }
     return *s.Current().backend->ButtonNamed(*name);
 }
@@ -51,7 +51,8 @@ void Focus(Session& s, Arguments args) {
         return;
     }
     if (!IsButton(args[0])) {
-        throw ScriptError("bad focus '" + args[0] + "': a key's name as the keys section lists it");
+        throw ScriptError("bad focus " + QuotedToken(args[0]) +
+                          ": a key's name as the keys section lists it");
     }
     instance.backend->MoveFocus(instance.backend->ButtonNamed(args[0]));
 }

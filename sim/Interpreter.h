@@ -1,7 +1,8 @@
 #pragma once
 
-#include <istream>
 #include <ostream>
+
+#include "LineReader.h"
 
 namespace kelvo::sim {
 
@@ -9,7 +10,8 @@ inline constexpr int kScriptRan = 0;
 inline constexpr int kBadScript = 2;
 
 // Runs a script line by line on a fresh session; the transcript goes to `out`, a bad line's
-// message to `err`. Returns kScriptRan, or kBadScript when a line stopped the run.
-int RunScript(std::istream& in, std::ostream& out, std::ostream& err, bool echo);
+// message to `err`. Returns kScriptRan, or kBadScript when a line stopped the run: a bad line,
+// one that cannot be read or is too long, or a lack of memory anywhere.
+int RunScript(LineReader& in, std::ostream& out, std::ostream& err, bool echo);
 
 }  // namespace kelvo::sim

@@ -29,7 +29,7 @@ Instance* Session::Find(const std::string& name) {
 
 void Session::Create(const std::string& name) {
     if (Find(name)) {
-        throw ScriptError("instance '" + name + "' exists already");
+        throw ScriptError("instance " + QuotedToken(name) + " exists already");
     }
     auto instance = std::make_unique<Instance>();
     instance->name = name;
@@ -52,7 +52,7 @@ void Session::Create(const std::string& name) {
 void Session::Use(const std::string& name) {
     Instance* instance = Find(name);
     if (!instance) {
-        throw ScriptError("no instance '" + name + "'");
+        throw ScriptError("no instance " + QuotedToken(name));
     }
     current_ = instance;
 }

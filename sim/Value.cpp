@@ -184,10 +184,10 @@ ScriptValue ParseValue(std::string_view token) {
         if (auto v = form.read(token.substr(colon + 1))) {
             return {std::move(*v), false};
         }
-        throw ScriptError("bad value '" + std::string(token) + "': " + std::string(prefix) +
+        throw ScriptError("bad value " + QuotedToken(token) + ": " + std::string(prefix) +
                           " takes " + form.takes);
     }
-    throw ScriptError("bad value '" + std::string(token) + "'");
+    throw ScriptError("bad value " + QuotedToken(token));
 }
 
 std::string FormatValue(const ScriptValue& value) {

@@ -1,41 +1,27 @@
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "Interpreter.h"
+#include "LineReader.h"
+#include "ScriptError.h"
 
 namespace {
 
 constexpr const char* kUsage = "usage: eingabemaske-sim [--echo] [FILE]";
-
-// The whole file, or nothing when it cannot be opened or read (a folder opens but cannot be read).
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    try {
-        std::string content((std::istreambuf_iterator<char>(stream)), {});
-        if (stream.bad()) {
-            return std::nullopt;
-        }
-        return content;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
-}
 
 int Refuse(const std::string& message) {
     std::cerr << "sim: " << message << '\n' << kUsage << '\n';
     return kelvo::sim::kBadScript;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     bool echo = false;
     std::optional<std::string> file;
     for (int i = 1; i < argc; ++i) {
@@ -43,7 +29,7 @@ int main(int argc, char** argv) {
         if (arg == "--echo") {
             echo = true;
         } else if (arg.size() > 1 && arg.front() == '-') {
-            return Refuse("unknown option '" + arg + "'");
+            return Refuse("unknown option " + kelvo::sim::QuotedToken(arg));
         } else if (file) {
             return Refuse("more than one FILE");
         } else {
@@ -51,13 +37,28 @@ int main(int argc, char** argv) {
         }
     }
     if (!file) {
-        return kelvo::sim::RunScript(std::cin, std::cout, std::cerr, echo);
+        kelvo::sim::LineReader in(STDIN_FILENO, "standard input");
+        return kelvo::sim::RunScript(in, std::cout, std::cerr, echo);
     }
-    const auto content = ReadFile(*file);
-    if (!content) {
-        std::cerr << "sim: cannot read '" << *file << "'\n";
+    const std::string name = kelvo::sim::QuotedToken(*file);
+    const int fd = open(file->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::cerr << "sim: cannot read " << name << ": " << std::strerror(errno) << '\n';
         return kelvo::sim::kBadScript;
     }
-    std::istringstream script(*content);
-    return kelvo::sim::RunScript(script, std::cout, std::cerr, echo);
+    kelvo::sim::LineReader in(fd, name);
+    const int code = kelvo::sim::RunScript(in, std::cout, std::cerr, echo);
+    close(fd);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "sim: out of memory\n";
+    }
+    return kelvo::sim::kBadScript;
 }
