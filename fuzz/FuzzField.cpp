@@ -34,11 +34,11 @@ Variant FuzzField::Get(const std::string& member) {
         return Dispatch::Get(member);
     }
     if (getFaults_[i]) {
-        ears_.FieldFaultFired();
+        ears_.FieldFaultFired(i);
         ThrowAs(*getFaults_[i], failure::kNoSuchMember);
     }
     if (members_[i].fails) {
-        ears_.FieldFaultFired();
+        ears_.FieldFaultFired(i);
         ThrowAs(ThrowKind::Failure, failure::kInvalidCall);
     }
     return members_[i].variant;
@@ -51,7 +51,7 @@ void FuzzField::Put(const std::string& member, const Variant& value) {
         return;
     }
     if (putFaults_[i]) {
-        ears_.FieldFaultFired();
+        ears_.FieldFaultFired(i);
         ThrowAs(*putFaults_[i], failure::kInvalidCall);
     }
     members_[i] = Value{value};
@@ -70,13 +70,8 @@ void FuzzField::HealAll() {
     }
 }
 
-bool FuzzField::HasFaults() const {
-    auto any = [](const auto& faults) {
-        return std::any_of(faults.begin(), faults.end(),
-                           [](const auto& f) { return f.has_value(); });
-    };
-    return any(getFaults_) || any(putFaults_) ||
-           std::any_of(members_.begin(), members_.end(), [](const Value& v) { return v.fails; });
+bool FuzzField::DecPointFails() const {
+    return getFaults_[kDecPoint].has_value() || members_[kDecPoint].fails;
 }
 
 }  // namespace kelvo::fuzz

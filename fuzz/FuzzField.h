@@ -14,7 +14,8 @@ class HostEars {
   public:
     virtual ~HostEars() = default;
     virtual void Heard(Trigger trigger) = 0;
-    virtual void FieldFaultFired() = 0;
+    // A read or write of the member with this index in kMembers failed as the input made it.
+    virtual void FieldFaultFired(size_t member) = 0;
     virtual void Written(Dispatch& field, const std::string& member, const Variant& value) = 0;
 };
 
@@ -36,8 +37,8 @@ class FuzzField : public Dispatch {
     const Value& Member(size_t index) const { return members_.at(index); }
     void SetFault(size_t index, bool put, std::optional<ThrowKind> fault);
     void HealAll();
-    // A member whose access would fail now.
-    bool HasFaults() const;
+    // Reading DecPoint would fail now.
+    bool DecPointFails() const;
 
   private:
     HostEars& ears_;

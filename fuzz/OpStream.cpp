@@ -36,6 +36,46 @@ const std::array<std::string_view, 20> kTexts = {
 const std::array<int32_t, 12> kInts = {32767, -32768, 40000, -3,  28,    29,
                                        255,   0,      -1,    300, 32768, 2147483647};
 
+// A byte decodes to one of E's values by the share of the 256 codes each value has: the first
+// value takes what the others leave, code 0 among them. A value with few codes is one that a
+// random byte seldom reaches; the writer gives each value its first code.
+template <class E>
+struct Codes {
+    std::array<E, 256> decode{};
+    std::array<uint8_t, static_cast<size_t>(E::Count)> encode{};
+};
+
+template <class E>
+constexpr Codes<E> MakeCodes(const std::array<uint8_t, static_cast<size_t>(E::Count)>& weights) {
+    Codes<E> codes;
+    size_t others = 0;
+    for (size_t i = 1; i < weights.size(); ++i) {
+        if (weights[i] == 0) {
+            throw "every value but the first needs a weight";
+        }
+        others += weights[i];
+    }
+    size_t code = 0;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        codes.encode[i] = static_cast<uint8_t>(code);
+        for (size_t n = i == 0 ? 256 - others : weights[i]; n > 0; --n) {
+            codes.decode[code++] = static_cast<E>(i);
+        }
+    }
+    return codes;
+}
+
+// Changing the locale and injecting faults on the field leave the keypads unchecked until their
+// next clean activation, so they are rare; Nothing, an op that does nothing, takes the rest.
+constexpr auto kOpCodes = MakeCodes<Op>({0, 2, 8, 8, 8, 8, 8, 8, 2, 8, 8, 8, 8, 8, 8, 8, 8,
+                                         8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8});
+// A value whose reading fails makes its field faulty.
+constexpr auto kValueCodes =
+    MakeCodes<ValueKind>({0, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 2});
+static_assert(kOpCodes.decode[0] == Op::Nothing && kOpCodes.decode[255] == Op::Automation);
+static_assert(kValueCodes.decode[0] == ValueKind::Empty &&
+              kValueCodes.decode[255] == ValueKind::Fail);
+
 template <class T>
 T Bits(uint64_t raw) {
     using U = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
@@ -46,9 +86,9 @@ T Bits(uint64_t raw) {
 
 std::string_view Layout(Op op) {
     static constexpr std::array<std::string_view, static_cast<size_t>(Op::Count)> kLayouts = {
-        "b",  "ff", "btv", "b", "bt", "btvvvv", "bv",   "bb",  "bbbb", "bb",      "b",
-        "b",  "b",  "",    "",  "",   "ff",     "vvvu", "",    "b",    "b",       "b",
-        "bb", "bb", "b",   "u", "",   "",       "bb",   "bbb", "",     "bbbvvvvt"};
+        "",  "b",  "ff", "btv", "b", "bt", "btvvvv", "bv",   "bb",  "bbbb", "bb",
+        "b", "b",  "b",  "",    "",  "",   "ff",     "vvvu", "",    "b",    "b",
+        "b", "bb", "bb", "b",   "u", "",   "",       "bb",   "bbb", "",     "bbbvvvvt"};
     return kLayouts.at(static_cast<size_t>(op));
 }
 
@@ -81,7 +121,7 @@ std::string Reader::Text() {
 
 Step Reader::ReadStep(const std::shared_ptr<Dispatch>& object) {
     Step step;
-    step.op = static_cast<Op>(Byte() % static_cast<uint8_t>(Op::Count));
+    step.op = kOpCodes.decode[Byte()];
     for (const char operand : Layout(step.op)) {
         switch (operand) {
             case 'b':
@@ -105,7 +145,7 @@ Step Reader::ReadStep(const std::shared_ptr<Dispatch>& object) {
 }
 
 Value Reader::ReadValue(const std::shared_ptr<Dispatch>& object) {
-    const auto kind = static_cast<ValueKind>(Byte() % static_cast<uint8_t>(ValueKind::Count));
+    const ValueKind kind = kValueCodes.decode[Byte()];
     switch (kind) {
         case ValueKind::Empty:
             return {};
@@ -161,7 +201,7 @@ Value Reader::ReadValue(const std::shared_ptr<Dispatch>& object) {
 }
 
 void Writer::WriteStep(const Step& step) {
-    Byte(static_cast<uint8_t>(step.op));
+    Byte(kOpCodes.encode[static_cast<size_t>(step.op)]);
     size_t b = 0;
     size_t f = 0;
     size_t v = 0;
@@ -209,7 +249,7 @@ void Writer::Text(std::string_view text) {
 }
 
 void Writer::WriteValue(const Value& value) {
-    auto kind = [&](ValueKind k) { Byte(static_cast<uint8_t>(k)); };
+    auto kind = [&](ValueKind k) { Byte(kValueCodes.encode[static_cast<size_t>(k)]); };
     if (value.fails) {
         kind(ValueKind::Fail);
         return;

@@ -10,11 +10,15 @@
 #include "platform/Variant.h"
 
 // The byte form of a fuzz input: a run of operations, each an op code followed by its operands.
+// The codes are shared out among the ops by weight (see OpStream.cpp), and so are the codes of
+// the value kinds.
 // Reading never fails: past the end every operand reads as zero, so any bytes are an input. The
 // seed converter writes the same form from host scripts, so both sides share this one definition.
 namespace kelvo::fuzz {
 
+// Zero bytes, the commonest a mutation makes, decode to Nothing: an op that spoils no check.
 enum class Op : uint8_t {
+    Nothing,
     Locale,      // byte: even "," odd "."
     Twips,       // f32 x, f32 y
     Param,       // byte name (see kParams; beyond them the text is the name), text, value
@@ -40,7 +44,7 @@ enum class Op : uint8_t {
     KeyDown,  // byte code, byte shift
     KeyUp,    // byte code, byte shift
     Focus,    // byte key, beyond the keys: none
-    Wait,     // u16 milliseconds
+    Wait,     // u16 milliseconds, modulo kLongestWait + 1
     Tick,
     Terminate,
     Services,  // byte service (even error, odd parameter), byte ServiceMode
@@ -53,10 +57,12 @@ enum class Op : uint8_t {
 
 // The ops by name, as a trace prints them: the script command where there is one.
 inline constexpr std::array<std::string_view, static_cast<size_t>(Op::Count)> kOpNames = {
-    "locale", "twips",  "param", "path",      "missing", "field", "set",      "fail field",
-    "fail",   "create", "use",   "bind",      "start",   "show",  "hide",     "click",
-    "resize", "rahmen", "komma", "down",      "up",      "press", "keydown",  "keyup",
-    "focus",  "wait",   "tick",  "terminate", "service", "hook",  "heal all", "automation"};
+    "nothing",   "locale",     "twips",   "param",    "path",      "missing", "field",
+    "set",       "fail field", "fail",    "create",   "use",       "bind",    "start",
+    "show",      "hide",       "click",   "resize",   "rahmen",    "komma",   "down",
+    "up",        "press",      "keydown", "keyup",    "focus",     "wait",    "tick",
+    "terminate", "service",    "hook",    "heal all", "automation"};
+static_assert(!kOpNames.back().empty(), "every op has its name");
 
 enum class ValueKind : uint8_t {
     Empty,
@@ -125,6 +131,7 @@ inline constexpr std::array<std::string_view, 4> kParams = {
 
 inline constexpr std::array<std::string_view, 7> kMembers = {
     "Value", "DecPoint", "LimitMin", "LimitMax", "BackColor", "BackColorDisabled", "ForeColor"};
+inline constexpr size_t kDecPoint = 1;
 
 // The keys as scripts name them, and the buttons they are.
 inline constexpr std::array<std::string_view, 17> kKeys = {
@@ -134,6 +141,7 @@ inline constexpr std::array<std::string_view, 17> kButtons = {
     "Taste0",    "Taste1", "Taste2", "Taste3",  "Taste4",     "Taste5",
     "Taste6",    "Taste7", "Taste8", "Taste9",  "TastePunkt", "TasteDel",
     "TastePlMi", "Plus1",  "Minus1", "TasteOk", "ESC"};
+inline constexpr size_t kPunktKey = 10;
 inline constexpr size_t kOkKey = 15;
 
 // Everything a fault can be injected on: the buttons, then these.
@@ -154,6 +162,11 @@ inline constexpr std::array<std::string_view, 16> kProperties = {
     "Picture", "Focus", "ForeColor", "BackColor", "Interval", "Clear",    "Line",    "FillBox"};
 
 inline constexpr std::array<int32_t, 6> kFailureNumbers = {5, 6, 13, 91, 438, 481};
+
+// The longest one wait op advances the clock: the step keys' ramp to full speed and some ticks
+// beyond. Longer runs take several waits, so that a random number is not nearly always a run of
+// thousands of ticks.
+inline constexpr uint16_t kLongestWait = 3000;
 
 // Screen widths a creation may ask for: the three supported ones and some that are not.
 inline constexpr std::array<int16_t, 8> kResolutions = {800, 1024, 1280, 1152, 0, -1, 32767, 640};
@@ -178,6 +191,10 @@ struct Step {
 
 // The operands of each op: b byte, f single, u 16-bit number, t text, v value.
 std::string_view Layout(Op op);
+
+inline uint16_t WaitMilliseconds(const Step& step) {
+    return static_cast<uint16_t>(step.number % (kLongestWait + 1));
+}
 
 class Reader {
   public:

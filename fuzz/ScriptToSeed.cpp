@@ -212,9 +212,15 @@ std::vector<uint8_t> Convert(std::istream& script) {
     while (std::getline(script, line)) {
         try {
             const Tokens tokens = sim::Tokenize(line);
-            if (!tokens.empty()) {
-                w.WriteStep(LineStep(tokens));
+            if (tokens.empty()) {
+                continue;
             }
+            Step step = LineStep(tokens);
+            // A wait longer than one op may wait is several.
+            for (; step.op == Op::Wait && step.number > kLongestWait; step.number -= kLongestWait) {
+                w.WriteStep({Op::Wait, {}, {}, kLongestWait, {}, {}});
+            }
+            w.WriteStep(step);
         } catch (const std::exception&) {
             // A line the harness cannot play is left out; the rest of the script still seeds.
         }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Checked.h"
 #include "Trace.h"
 #include "common/Farben.h"
 #include "common/MGlobal.h"
@@ -21,9 +22,9 @@ class HostObject : public Dispatch {
     std::string TypeName() const override { return "HostObject"; }
 };
 
-bool HasFaults(const Dispatch* field) {
+bool DecPointFails(const Dispatch* field) {
     const auto* f = dynamic_cast<const FuzzField*>(field);
-    return f && f->HasFaults();
+    return f && f->DecPointFails();
 }
 
 }  // namespace
@@ -50,13 +51,8 @@ void Session::Run(Reader& reader) {
     const bool trace = std::getenv("KELVO_FUZZ_TRACE") != nullptr;
     while (!reader.AtEnd()) {
         const Step step = reader.ReadStep(hostObject_);
-        const Op op = step.op;
         if (trace) {
             std::fprintf(stderr, "%s\n", Describe(step).c_str());
-        }
-        std::vector<bool> faultyBefore;
-        for (const Instance& instance : instances_) {
-            faultyBefore.push_back(Faulty(instance));
         }
         fieldFaultFired_ = false;
         try {
@@ -64,21 +60,29 @@ void Session::Run(Reader& reader) {
         } catch (...) {
             Violation("an exception left the keypad", nullptr);
         }
-        for (size_t i = 0; i < instances_.size(); ++i) {
-            Instance& instance = instances_[i];
-            const bool before = i < faultyBefore.size() && faultyBefore[i];
-            if (before || fieldFaultFired_ || Faulty(instance)) {
-                instance.unchecked = true;
+        for (Instance& instance : instances_) {
+            const auto control = instance.control.lock();
+            if (!control) {
+                continue;
             }
-        }
-        // A clean activation that formatted the text afresh leaves nothing spoilt behind.
-        Instance* instance = CurrentInstance();
-        const auto control = instance ? instance->control.lock() : nullptr;
-        if (op == Op::Start && control && !fieldFaultFired_ && !Faulty(*instance) &&
-            control->Start() && TextIsFresh(control->State())) {
-            instance->unchecked = false;
+            const bool before = instance.faulty;
+            instance.faulty = SpoilsText(instance);
+            if (before || fieldFaultFired_ || instance.faulty) {
+                instance.unchecked = true;
+            } else if (instance.activated && control->Start() && TextIsFresh(control->State())) {
+                // A clean activation that formatted the text afresh leaves nothing spoilt behind,
+                // whichever way the host started it.
+                instance.unchecked = false;
+            }
+            instance.activated = false;
         }
         Check();
+    }
+}
+
+void Session::FieldFaultFired(size_t member) {
+    if (member == kDecPoint) {
+        fieldFaultFired_ = true;
     }
 }
 
@@ -89,19 +93,29 @@ void Session::Written(Dispatch& field, const std::string& member, const Variant&
     if (member == kMembers[0]) {
         CommitWritten(field, value);
     }
-    // Activation marks the field green; that is where the entry opens.
+    // Activation marks the field green; that is where the entry opens. The write does not say
+    // which keypad made it: when two started keypads share the field, the one that did not
+    // activate still holds its old text and keys, so neither counts as opened.
     if ((member == kMembers[4] || member == kMembers[5]) && value == Variant(farbe::kGruen)) {
+        Instance* writer = nullptr;
+        size_t candidates = 0;
         for (Instance& instance : instances_) {
             const auto control = instance.control.lock();
             if (control && control->State().Variable.get() == &field && control->Start()) {
-                instance.openOn = &field;
+                writer = &instance;
+                ++candidates;
             }
+        }
+        if (candidates == 1) {
+            writer->openOn = &field;
+            writer->activated = true;
         }
     }
     Heard(Trigger::FieldWrite);
 }
 
 void Session::CommitWritten(Dispatch& field, const Variant& value) {
+    ++Checked().valueWrites;
     const std::string sep = platform_.DecimalSeparator();
     bool asked = false;
     bool within = false;
@@ -111,15 +125,21 @@ void Session::CommitWritten(Dispatch& field, const Variant& value) {
         if (!control || control->State().Variable.get() != &field) {
             continue;
         }
-        if (instance.unchecked || fieldFaultFired_ || Faulty(instance)) {
+        // A fault spoils the commit only while it is there: OK checks the value afresh.
+        if (SpoilsCommit(instance)) {
             return;
         }
+        // Only the integer types carry decimals; the keypad wrote one of them only with a DecPoint
+        // it could read.
+        const bool ganzzahlig = value.Type() == VarType::I2 || value.Type() == VarType::I4;
         double decPoint = 0;
         try {
             const auto* own = dynamic_cast<const FuzzField*>(&field);
-            decPoint = ToDouble(own ? own->Member(1).variant : field.Get("DecPoint"), sep);
+            decPoint = ToDouble(own ? own->Member(kDecPoint).variant : field.Get("DecPoint"), sep);
         } catch (...) {
-            return;
+            if (ganzzahlig) {
+                return;
+            }
         }
         const Zustand& z = control->State();
         asked = true;
@@ -128,6 +148,9 @@ void Session::CommitWritten(Dispatch& field, const Variant& value) {
         if (z.Gesperrt == kFalse && test::InnerhalbDerGrenzen(value, decPoint, z)) {
             within = true;
         }
+    }
+    if (asked) {
+        ++Checked().valueChecked;
     }
     if (asked && !within) {
         Violation("a committed value lies beyond the limits, or a locked entry committed", last);
@@ -148,8 +171,15 @@ void Session::Check() {
         if (!z.Variable || !control->Start()) {
             instance.openOn = nullptr;
         }
-        const bool open = z.Variable && z.Variable.get() == instance.openOn;
-        if (open && !instance.unchecked && !test::IstAnzeigeform(z.Anzeigetext, sep)) {
+        if (!z.Variable || z.Variable.get() != instance.openOn) {
+            continue;
+        }
+        ++Checked().openStates;
+        if (instance.unchecked) {
+            continue;
+        }
+        ++Checked().openChecked;
+        if (!test::IstAnzeigeform(z.Anzeigetext, sep)) {
             Violation("the display text is not in one of its forms", &z);
         }
     }
@@ -158,19 +188,25 @@ void Session::Check() {
     }
 }
 
-bool Session::Faulty(const Instance& instance) const {
-    const headless::HeadlessBackend& window = *instance.window;
-    for (const auto& child : window.Children()) {
-        if (child->Injected().Any()) {
-            return true;
-        }
-    }
-    if ((window.TimerChild() && window.TimerChild()->Injected().Any()) ||
-        (window.SurfaceOf() && window.SurfaceOf()->Injected().Any())) {
+bool Session::SpoilsText(const Instance& instance) const {
+    // A DecPoint that cannot be read fails every test that asks for it, so the entry keys take
+    // their first branches and append separators; a fault that leaves the separator key enabled
+    // after the separator was typed lets the operator type a second one. The other faults only
+    // change which branch a failed test takes, and every branch leaves the text in its forms.
+    const auto control = instance.control.lock();
+    if (control && DecPointFails(control->State().Variable.get())) {
         return true;
     }
-    const auto control = instance.control.lock();
-    return control && HasFaults(control->State().Variable.get());
+    auto* punkt = instance.window->Child(std::string(kButtons[kPunktKey]));
+    return punkt && punkt->Injected().Any();
+}
+
+bool Session::SpoilsCommit(const Instance& instance) const {
+    // OK commits while the display's text colour reads black or yellow, so a colour that cannot
+    // be read, or stays black when the value turns red, lets a value beyond the limits through.
+    // Whatever else fails, OK holds the value to the limits the keypad read.
+    auto* ausgabe = instance.window->Child(std::string(kOtherChildren[0]));
+    return ausgabe && ausgabe->Injected().Any("ForeColor");
 }
 
 bool Session::TextIsFresh(const Zustand& z) const {

@@ -27,7 +27,7 @@ class Session : public HostEars {
     void Run(Reader& reader);
 
     void Heard(Trigger trigger) override;
-    void FieldFaultFired() override { fieldFaultFired_ = true; }
+    void FieldFaultFired(size_t member) override;
     void Written(Dispatch& field, const std::string& member, const Variant& value) override;
 
   private:
@@ -35,8 +35,12 @@ class Session : public HostEars {
     struct Instance {
         std::shared_ptr<headless::HeadlessBackend> window;
         std::weak_ptr<Eingabemaske> control;
-        // Faults may have spoilt its state since its last clean activation.
+        // Faults may have spoilt its display text since its last clean activation.
         bool unchecked = false;
+        // Faults that may spoil the text were injected on it when the last operation ended.
+        bool faulty = false;
+        // The running operation activated it.
+        bool activated = false;
         // The field its last activation opened the entry on; the entry is open while that field
         // is bound. Binding alone opens nothing: the text is then still the last entry's.
         const Dispatch* openOn = nullptr;
@@ -62,8 +66,10 @@ class Session : public HostEars {
 
     // The check after every operation.
     void Check();
-    // Faults are injected on its children or on the field it is bound to.
-    bool Faulty(const Instance& instance) const;
+    // Faults injected on its children or on the field it is bound to may spoil its text, or let
+    // OK commit a value beyond the limits.
+    bool SpoilsText(const Instance& instance) const;
+    bool SpoilsCommit(const Instance& instance) const;
     bool TextIsFresh(const Zustand& z) const;
     bool Readable(const Value& decPoint) const;
     [[noreturn]] void Violation(const std::string& what, const Zustand* z) const;

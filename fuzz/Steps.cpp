@@ -14,10 +14,11 @@ namespace kelvo::fuzz {
 namespace {
 
 // Bounds that keep one input quick: creation is the dearest operation, and at full speed the
-// step keys tick every 2 ms of virtual time.
+// step keys tick every 2 ms of virtual time. The waits of one input reach the full speed after
+// 2 s and then some 3000 ticks, enough to multiply the step by 10^25.
 constexpr size_t kMaxInstances = 16;
 constexpr size_t kMaxHooks = 8;
-constexpr int64_t kMaxWait = 20000;
+constexpr int64_t kMaxWait = 8000;
 
 template <class E>
 E Pick(uint8_t b) {
@@ -215,7 +216,7 @@ void Session::ApplyInputOp(const Step& step) {
             break;
         }
         case Op::Wait: {
-            const int64_t ms = std::min<int64_t>(step.number, kMaxWait - waited_);
+            const int64_t ms = std::min<int64_t>(WaitMilliseconds(step), kMaxWait - waited_);
             waited_ += ms;
             platform_.Clock().Advance(ms);
             break;
@@ -264,7 +265,7 @@ void Session::SetMember(const Step& step) {
     // A DecPoint that turns unreadable while the entry is open fails every test of the entry keys
     // that asks for it; the keys then run their first branches, as any failed test does, and the
     // text is spoilt as much as by a field whose DecPoint read is made to fail.
-    if (member == 1 && !Readable(value)) {
+    if (member == kDecPoint && !Readable(value)) {
         for (Instance& instance : instances_) {
             const auto control = instance.control.lock();
             if (control && control->State().Variable.get() == field) {
@@ -343,7 +344,10 @@ void Session::Create(const Step& step) {
     auto control = Eingabemaske::Create(window);
     control->OnEingabeFertig([this] { Heard(Trigger::EingabeFertig); });
     control->OnEingabeAenderung([this] { Heard(Trigger::EingabeAenderung); });
-    instances_.push_back({window, control, false});
+    Instance instance;
+    instance.window = window;
+    instance.control = control;
+    instances_.push_back(std::move(instance));
     slotInstance_[slot] = instances_.size() - 1;
     slots_[slot] = std::move(control);
     current_ = slot;

@@ -109,7 +109,7 @@ std::string Operands(const Step& s) {
             return b[0] % (kButtons.size() + 1) < kButtons.size() ? Name(kButtons, b[0] % 18)
                                                                   : "none";
         case Op::Wait:
-            return std::to_string(s.number);
+            return std::to_string(WaitMilliseconds(s));
         case Op::Services:
             return std::string(b[0] % 2 ? "parameter " : "error ") + Name(kServiceModeNames, b[1]);
         case Op::Automation: {

@@ -19,6 +19,8 @@ class KELVO_EXPORT Faults {
     void Heal(const std::string& property, Access access);
     void HealAll() { faults_.clear(); }
     bool Any() const { return !faults_.empty(); }
+    // Whether a failure is injected for this property, in either direction.
+    bool Any(const std::string& property) const;
 
     // Throws the failure injected for this access, if any.
     void Check(const std::string& property, Access access) const;

@@ -1,0 +1,43 @@
+#include "Checked.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kelvo::fuzz {
+
+namespace {
+
+CheckedCounts counts;
+
+double Percent(uint64_t part, uint64_t whole) {
+    return whole == 0 ? 100.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+}
+
+void Print() {
+    std::fprintf(stderr,
+                 "stat::kelvo_open_entry_states: %" PRIu64
+                 "\n"
+                 "stat::kelvo_open_entry_states_checked: %" PRIu64
+                 "\n"
+                 "stat::kelvo_value_writes: %" PRIu64
+                 "\n"
+                 "stat::kelvo_value_writes_checked: %" PRIu64
+                 "\n"
+                 "kelvo_fuzz: checked %.1f %% of open-entry states and %.1f %% of Value writes\n",
+                 counts.openStates, counts.openChecked, counts.valueWrites, counts.valueChecked,
+                 Percent(counts.openChecked, counts.openStates),
+                 Percent(counts.valueChecked, counts.valueWrites));
+}
+
+}  // namespace
+
+CheckedCounts& Checked() {
+    return counts;
+}
+
+void PrintCheckedAtExit() {
+    std::atexit(Print);
+}
+
+}  // namespace kelvo::fuzz
