@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "common/Farben.h"
 #include "control/WertFeld.h"
+#include "platform/Design.h"
 #include "platform/Variant.h"
 
 namespace kelvo::demo {
 
-// The host's own colours of a field before the keypad has touched it.
-inline constexpr Colour kFieldBack = farbe::kWeiss;
-inline constexpr Colour kFieldText = farbe::kSchwarz;
+// The host's own colours of a field before the keypad has touched it, laid out 0x00BBGGRR as the
+// keypad writes them.
+inline constexpr Colour kFieldBack = 0xFFFFFF;
+inline constexpr Colour kFieldText = 0x000000;
 inline constexpr Colour kFieldInactive = 0xE0E0E0;  // the background shown as BackColorDisabled
 
 // One value field of the machine screen as the host defines it.

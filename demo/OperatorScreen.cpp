@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <map>
@@ -11,7 +12,6 @@
 #include "Panel.h"
 #include "ReportPane.h"
 #include "StatusLamps.h"
-#include "backend/QtLocale.h"
 
 namespace kelvo::demo {
 
@@ -21,7 +21,7 @@ OperatorScreen::OperatorScreen(int width, HostParameters& parameters, ErrorRepor
       scale_(Scale::ForWidth(width)),
       parameters_(parameters),
       messages_(std::move(messages)),
-      separator_(qt::QtLocale().DecimalSeparator()) {
+      separator_(QLocale::system().decimalPoint().toStdString()) {
     setWindowTitle(QStringLiteral("BZ-400 \u00B7 KelvoEingabemaske demo"));
     setFixedSize(width, HeightFor(width));
 

@@ -1,11 +1,7 @@
 #include "Tour.h"
 
-// A touch goes through the window system, which finds the key under the finger: a key hidden
-// behind another widget or disabled gets nothing, as on the panel.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <fstream>
 #include <iostream>
 #include <system_error>
@@ -13,6 +9,7 @@
 #include "FieldText.h"
 #include "OperatorScreen.h"
 #include "Options.h"
+#include "TourInput.h"
 #include "TourSteps.h"
 #include "platform/Conversions.h"
 
@@ -85,12 +82,12 @@ class Tour {
              ", value " + shown(*tile) + unit);
         bool ok = true;
         if (step.lockFirst && !screen_.lockSwitch().isChecked()) {
-            QTest::mouseClick(&screen_.lockSwitch(), Qt::LeftButton);
+            Tap(screen_.lockSwitch());
             say_("  switch \"Entry locked\" " +
                  std::string(screen_.lockSwitch().isChecked() ? "on" : "still off"));
         }
         events_.clear();
-        QTest::mouseClick(tile, Qt::LeftButton);
+        Tap(*tile);
         if (!screen_.openKeypad()) {
             say_("  touch: no keypad opened");
             return false;
@@ -141,7 +138,7 @@ class Tour {
             return false;
         }
         const bool enabled = button->isEnabled();
-        QTest::mouseClick(button, Qt::LeftButton);
+        Tap(*button);
         if (!enabled) {
             say_("  press " + key + ": key disabled, display stays " + display());
         } else if (screen_.openKeypad()) {
@@ -161,9 +158,8 @@ class Tour {
             return false;
         }
         const bool shown = !picture->isHidden();
-        const bool changed = QTest::qWaitFor([&] { return picture->isHidden() == shown; }, 10000);
-        const bool back =
-            changed && QTest::qWaitFor([&] { return picture->isHidden() != shown; }, 10000);
+        const bool changed = WaitFor([&] { return picture->isHidden() == shown; }, 10000);
+        const bool back = changed && WaitFor([&] { return picture->isHidden() != shown; }, 10000);
         say_(back ? "  warning picture blinks" : "  warning picture does not blink");
         return back;
     }
@@ -217,7 +213,7 @@ int RunTour(const std::filesystem::path& dir, int width, HostParameters& paramet
         ", pictures from " + assets.string() + ", screenshots into " + dir.string());
     OperatorScreen screen(width, parameters, reports, messages);
     screen.show();
-    if (!QTest::qWaitForWindowExposed(&screen)) {
+    if (!WaitForExposed(screen)) {
         say("the screen was never shown");
         return 1;
     }
