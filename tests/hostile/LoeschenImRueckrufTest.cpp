@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Callback.h"
+#include "Fronts.h"
 #include "HostileField.h"
 #include "HostileServices.h"
 #include "Input.h"
-#include "WidgetScreen.h"
 #include "common/MGlobal.h"
 
 // A host that deletes the keypad inside one of its callbacks, reached on one of the operator's
@@ -31,6 +31,7 @@ enum class Weg {
 enum class Art { Delete, DeleteLater };
 
 struct Fall {
+    std::string front;
     Weg weg;
     Callback rueckruf;
     Art art;
@@ -59,16 +60,17 @@ const char* Name(Weg weg) {
 }
 
 void PrintTo(const Fall& fall, std::ostream* os) {
-    *os << Name(fall.weg) << " " << hostile::Name(fall.rueckruf) << " " << Name(fall.art);
+    *os << fall.front << " " << Name(fall.weg) << " " << hostile::Name(fall.rueckruf) << " "
+        << Name(fall.art);
 }
 
 bool AufDemDruck(Weg weg) {
     return weg == Weg::MausDruck || weg == Weg::BeruehrenDruck || weg == Weg::TasteDruck;
 }
 
-// The cases: every callback on every path that reaches it. A press reaches every callback but a
-// commit's Aenderung, which comes with the OK key's click, or with Enter. A key's release reaches
-// no callback at all (it only ends a held step key), so it has no case.
+// The cases: every callback on every path that reaches it, on every front end. A press reaches
+// every callback but a commit's Aenderung, which comes with the OK key's click, or with Enter. A
+// key's release reaches no callback at all (it only ends a held step key), so it has no case.
 std::vector<Fall> AlleFaelle() {
     const Callback rueckrufe[] = {Callback::Fertig,           Callback::Aenderung,
                                   Callback::ParameterService, Callback::PathService,
@@ -77,13 +79,15 @@ std::vector<Fall> AlleFaelle() {
     const Weg wege[] = {Weg::MausDruck,      Weg::MausLoslassen,      Weg::MausKlick,
                         Weg::BeruehrenDruck, Weg::BeruehrenLoslassen, Weg::TasteDruck};
     std::vector<Fall> faelle;
-    for (Weg weg : wege) {
-        for (Callback rueckruf : rueckrufe) {
-            const bool erreichbar =
-                rueckruf != Callback::Aenderung || !AufDemDruck(weg) || weg == Weg::TasteDruck;
-            if (erreichbar) {
-                faelle.push_back({weg, rueckruf, Art::Delete});
-                faelle.push_back({weg, rueckruf, Art::DeleteLater});
+    for (const std::string& front : FrontEnds()) {
+        for (Weg weg : wege) {
+            for (Callback rueckruf : rueckrufe) {
+                const bool erreichbar =
+                    rueckruf != Callback::Aenderung || !AufDemDruck(weg) || weg == Weg::TasteDruck;
+                if (erreichbar) {
+                    faelle.push_back({front, weg, rueckruf, Art::Delete});
+                    faelle.push_back({front, weg, rueckruf, Art::DeleteLater});
+                }
             }
         }
     }
@@ -137,7 +141,7 @@ class LoeschenImRueckruf : public ::testing::TestWithParam<Fall> {
         einstellungen.pictures = KELVO_ASSETS_DIR;
         einstellungen.parameters["parameter<.aufloesung>"] = Variant("1280");
         RegisterHostileServices(einstellungen);
-        schirm = std::make_unique<WidgetScreen>();
+        schirm = MakeScreen(GetParam().front);
         eingabe = std::make_unique<Input>(schirm->Window());
         maske = Erzeuge();
     }
@@ -180,6 +184,7 @@ class LoeschenImRueckruf : public ::testing::TestWithParam<Fall> {
         k.SetVariable(feld);
         k.SetStart(true);
         k.SetVisible(true);
+        Input::Settle(false);
     }
 
     QPoint Mitte(const Keypad& k, const char* taste) const {
@@ -209,7 +214,7 @@ class LoeschenImRueckruf : public ::testing::TestWithParam<Fall> {
 
     ServiceSettings einstellungen;
     std::shared_ptr<HostileMessages> meldungen = std::make_shared<HostileMessages>(einstellungen);
-    std::unique_ptr<WidgetScreen> schirm;
+    std::unique_ptr<HostScreen> schirm;
     std::unique_ptr<Input> eingabe;
     std::unique_ptr<Keypad> maske;
     std::unique_ptr<Keypad> zweite;
@@ -230,43 +235,50 @@ TEST_P(LoeschenImRueckruf, DieMaskeEndetSicherUndEineNeueArbeitet) {
         } else {
             eingabe->Click(Mitte(*maske, "Taste7"));
         }
+        Input::Settle(false);
     }
     if (fall.rueckruf == Callback::ErrorService) {
         plan.zuerstTippen ? feld->refuseWrite.insert("Value") : feld->refuseRead.insert("DecPoint");
     }
 
+    // Each event is followed by what it posted, as the host's event loop delivers it: a front end
+    // may act on the input only then.
+    auto und = [](auto tat) {
+        tat();
+        Input::Settle(false);
+    };
     switch (fall.weg) {
         case Weg::MausDruck:
             Scharf(fall);
-            eingabe->Press(hier);
+            und([&] { eingabe->Press(hier); });
             Entschaerfe();
-            eingabe->Release(hier);
+            und([&] { eingabe->Release(hier); });
             break;
         case Weg::MausLoslassen:
-            eingabe->Press(hier);
+            und([&] { eingabe->Press(hier); });
             Scharf(fall);
-            eingabe->Release(hier);
+            und([&] { eingabe->Release(hier); });
             break;
         case Weg::MausKlick:
             Scharf(fall);
-            eingabe->Click(hier);
+            und([&] { eingabe->Click(hier); });
             break;
         case Weg::BeruehrenDruck:
             Scharf(fall);
-            eingabe->TouchPress(0, hier);
+            und([&] { eingabe->TouchPress(0, hier); });
             Entschaerfe();
-            eingabe->TouchRelease(0, hier);
+            und([&] { eingabe->TouchRelease(0, hier); });
             break;
         case Weg::BeruehrenLoslassen:
-            eingabe->TouchPress(0, hier);
+            und([&] { eingabe->TouchPress(0, hier); });
             Scharf(fall);
-            eingabe->TouchRelease(0, hier);
+            und([&] { eingabe->TouchRelease(0, hier); });
             break;
         case Weg::TasteDruck:
             Scharf(fall);
-            eingabe->KeyPress(plan.tastatur);
+            und([&] { eingabe->KeyPress(plan.tastatur); });
             Entschaerfe();
-            eingabe->KeyRelease(plan.tastatur);
+            und([&] { eingabe->KeyRelease(plan.tastatur); });
             break;
     }
     Entschaerfe();
@@ -285,6 +297,7 @@ TEST_P(LoeschenImRueckruf, DieMaskeEndetSicherUndEineNeueArbeitet) {
     auto neues = Feld(0);
     Oeffne(*zweite, neues);
     eingabe->Click(Mitte(*zweite, "Taste3"));
+    Input::Settle(false);
     eingabe->Click(Mitte(*zweite, "TasteOk"));
     Input::Settle(true);
     EXPECT_EQ(neues->Peek("Value"), Variant(int32_t{3}));
@@ -294,7 +307,7 @@ TEST_P(LoeschenImRueckruf, DieMaskeEndetSicherUndEineNeueArbeitet) {
 INSTANTIATE_TEST_SUITE_P(JederWegJederRueckruf, LoeschenImRueckruf,
                          ::testing::ValuesIn(AlleFaelle()),
                          [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(Name(info.param.weg)) + "_" +
+                             return info.param.front + "_" + Name(info.param.weg) + "_" +
                                     hostile::Name(info.param.rueckruf) + "_" + Name(info.param.art);
                          });
 

@@ -7,6 +7,7 @@
 #include <QTimerEvent>
 
 #include "KelvoEingabemaskeQt.h"
+#include "TimerTicks.h"
 #include "control/Kern.h"
 
 namespace kelvo::hostile {
@@ -72,12 +73,8 @@ class WidgetKeypad : public Keypad {
     }
     QSize Size() const override { return Alive() ? widget_->size() : QSize(); }
     void Tick() override {
-        const auto timers = Alive() ? widget_->findChildren<QTimer*>() : QList<QTimer*>();
-        for (const QPointer<QTimer> timer : timers) {
-            if (timer && timer->isActive()) {
-                QTimerEvent tick(timer->timerId());
-                QCoreApplication::sendEvent(timer, &tick);
-            }
+        if (Alive()) {
+            TickTimers(*widget_);
         }
     }
     QPoint InWindow(QPoint local) const override { return origin_ + local; }
