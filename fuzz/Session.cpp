@@ -22,11 +22,6 @@ class HostObject : public Dispatch {
     std::string TypeName() const override { return "HostObject"; }
 };
 
-bool DecPointFails(const Dispatch* field) {
-    const auto* f = dynamic_cast<const FuzzField*>(field);
-    return f && f->DecPointFails();
-}
-
 }  // namespace
 
 Session::Session() : hostObject_(std::make_shared<HostObject>()) {
@@ -190,12 +185,25 @@ void Session::Check() {
 
 bool Session::SpoilsText(const Instance& instance) const {
     // A DecPoint that cannot be read fails every test that asks for it, so the entry keys take
-    // their first branches and append separators; a fault that leaves the separator key enabled
+    // their first branches and append separators. The keypad then turns the digit keys off, but a
+    // fault on a key's Enabled leaves it on; and a fault that leaves the separator key enabled
     // after the separator was typed lets the operator type a second one. The other faults only
     // change which branch a failed test takes, and every branch leaves the text in its forms.
     const auto control = instance.control.lock();
-    if (control && DecPointFails(control->State().Variable.get())) {
-        return true;
+    const std::shared_ptr<Dispatch> field = control ? control->State().Variable : nullptr;
+    if (const auto* own = dynamic_cast<const FuzzField*>(field.get())) {
+        if (own->DecPointFails() || !Readable(own->Member(kDecPoint))) {
+            return true;
+        }
+    } else if (field) {
+        try {
+            if (!Readable(Value{field->Get(std::string(kMembers[kDecPoint]))})) {
+                return true;
+            }
+        } catch (...) {
+            // A bound object without DecPoint fails every read of it.
+            return true;
+        }
     }
     auto* punkt = instance.window->Child(std::string(kButtons[kPunktKey]));
     return punkt && punkt->Injected().Any();

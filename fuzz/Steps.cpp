@@ -262,17 +262,6 @@ void Session::SetMember(const Step& step) {
         return;
     }
     Dispatch* field = fields_.back().get();
-    // A DecPoint that turns unreadable while the entry is open fails every test of the entry keys
-    // that asks for it; the keys then run their first branches, as any failed test does, and the
-    // text is spoilt as much as by a field whose DecPoint read is made to fail.
-    if (member == kDecPoint && !Readable(value)) {
-        for (Instance& instance : instances_) {
-            const auto control = instance.control.lock();
-            if (control && control->State().Variable.get() == field) {
-                instance.unchecked = true;
-            }
-        }
-    }
     if (auto* own = dynamic_cast<FuzzField*>(field)) {
         own->SetMember(member, std::move(value));
         return;
