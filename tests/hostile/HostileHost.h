@@ -41,6 +41,15 @@ class HostileHost {
     long DeletedInCallbacks() const { return deletedInCallbacks_; }
 
   private:
+    static constexpr size_t kMostKeypads = 3;
+    static constexpr size_t kMostFields = 6;
+    static constexpr int kDeepest = 2;  // callbacks within callbacks the host still acts in
+    // No step may take more memory than this, a resize to a huge size included: the keypad's
+    // drawing needs nothing the size of the widget.
+    static constexpr long kStepBound = 32L * 1024 * 1024;
+    static constexpr int kLongest = 10'000'000;  // pixels a side, within what a widget may be
+    static constexpr double kLargest = 1e14;     // pixels in all
+
     // A keypad the host made, alive or not, with what the checks know of it.
     struct Watched {
         std::unique_ptr<Keypad> keypad;
