@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the keypad has no timer Zaehlintervall\n");
         return 1;
     }
-    QPushButton& plus = KeyOf(keypad, "Plus1");
+    const QPoint plus = MiddleOf(keypad, "Plus1");
 
     QElapsedTimer clock;
     TickRecorder recorder(*timer, clock, [&keypad] {
@@ -126,10 +126,10 @@ int main(int argc, char** argv) {
     session.MeasureEvents(true);
     QTimer::singleShot(static_cast<int>(hold), Qt::PreciseTimer, &loop, [&] {
         released = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        QTest::mouseRelease(&plus, Qt::LeftButton);
+        QTest::mouseRelease(&keypad, Qt::LeftButton, {}, plus);
         loop.quit();
     });
-    QTest::mousePress(&plus, Qt::LeftButton);
+    QTest::mousePress(&keypad, Qt::LeftButton, {}, plus);
     loop.exec();
     session.MeasureEvents(false);
 

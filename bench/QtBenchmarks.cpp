@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QTest>
 #include <iostream>
 #include <map>
@@ -82,44 +83,45 @@ struct TypedKeypad {
     TypedKeypad() : keypad(nullptr, std::make_shared<QuietMessages>()) {
         Open(keypad, Variant(int32_t{0}), Variant(int16_t{2}), Variant(0), Variant(999));
         Settle(keypad);
-        QTest::mouseClick(&KeyOf(keypad, "Taste1"), Qt::LeftButton);
-        QTest::mouseClick(&KeyOf(keypad, "Taste2"), Qt::LeftButton);
+        Touch("Taste1");
+        Touch("Taste2");
     }
     // Delete, untimed, back to "12".
     void Back() {
-        while (LabelOf(keypad, "Ausgabe").text() != "12") {
-            QTest::mouseClick(&KeyOf(keypad, "TasteDel"), Qt::LeftButton);
+        while (LabelOf(keypad, "Ausgabe").Text() != "12") {
+            Touch("TasteDel");
         }
         QCoreApplication::processEvents();
+    }
+    void Touch(const char* key) {
+        QTest::mouseClick(&keypad, Qt::LeftButton, {}, MiddleOf(keypad, key));
     }
     KelvoEingabemaskeQt keypad;
 };
 
-// Digit 7 after "12", given through the keypad's child `key`; delete takes it back untimed.
+// Digit 7 after "12", given to the keypad by `input`; delete takes it back untimed.
 template <class Input>
-void SevenAfterTwelve(benchmark::State& state, const char* key, Input input) {
+void SevenAfterTwelve(benchmark::State& state, Input input) {
     const bool grab = state.range(0) != 0;
     TypedKeypad k;
-    QPushButton& target = KeyOf(k.keypad, key);
     PaintWatch watch(k.keypad);
     RepaintTally tally(state, watch);
     for (auto _ : state) {
-        tally.Measure(k.keypad, grab, [&] { input(target); });
+        tally.Measure(k.keypad, grab, [&] { input(k); });
         k.Back();
     }
 }
 
 // Touched: the road of one key press, with the key's own press and release.
 void KeypadDigit(benchmark::State& state) {
-    SevenAfterTwelve(state, "Taste7",
-                     [](QPushButton& seven) { QTest::mouseClick(&seven, Qt::LeftButton); });
+    SevenAfterTwelve(state, [](TypedKeypad& k) { k.Touch("Taste7"); });
 }
 BENCHMARK(KeypadDigit)->ArgName("grab")->Arg(0)->Arg(1)->UseManualTime();
 
-// From the physical keyboard: it reaches the keypad through the focused OK key, as a typed digit
-// reaches the spin box, and no key is drawn pressed.
+// From the physical keyboard: it reaches the keypad's OK key, which holds the keypad's focus, as a
+// typed digit reaches the spin box, and no key is drawn pressed.
 void KeypadKey(benchmark::State& state) {
-    SevenAfterTwelve(state, "TasteOk", [](QPushButton& ok) { QTest::keyClick(&ok, Qt::Key_7); });
+    SevenAfterTwelve(state, [](TypedKeypad& k) { QTest::keyClick(&k.keypad, Qt::Key_7); });
 }
 BENCHMARK(KeypadKey)->ArgName("grab")->Arg(0)->Arg(1)->UseManualTime();
 
@@ -127,13 +129,13 @@ BENCHMARK(KeypadKey)->ArgName("grab")->Arg(0)->Arg(1)->UseManualTime();
 // which draws itself pressed and released: the share of a keypad touch that any button has.
 void ButtonTouch(benchmark::State& state) {
     TypedKeypad k;
-    const QPushButton& seven = KeyOf(k.keypad, "Taste7");
+    const qt::PaintedKey& seven = KeyOf(k.keypad, "Taste7");
     QWidget window;
     window.resize(k.keypad.size());
-    QPushButton button(seven.text(), &window);
+    QPushButton button(seven.Text(), &window);
     button.setObjectName("QPushButton");
-    button.setGeometry(seven.geometry());
-    button.setFont(seven.font());
+    button.setGeometry(seven.Place());
+    button.setFont(seven.ShownFont());
     Settle(window);
     PaintWatch watch(window);
     RepaintTally tally(state, watch);

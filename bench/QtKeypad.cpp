@@ -2,8 +2,8 @@
 
 #include <QElapsedTimer>
 #include <map>
-#include <stdexcept>
 
+#include "backend/PaintedBackend.h"
 #include "dienste/HostDienste.h"
 
 namespace kelvo::bench {
@@ -78,25 +78,16 @@ std::shared_ptr<WertFeld> Open(KelvoEingabemaskeQt& keypad, Variant value, Varia
     return field;
 }
 
-namespace {
-
-template <class Child>
-Child& ChildOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    auto* child = keypad.findChild<Child*>(name);
-    if (!child) {
-        throw std::runtime_error(std::string("no child ") + name);
-    }
-    return *child;
+const qt::PaintedKey& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name) {
+    return qt::PaintedBackendOf(keypad.maske()).Named<qt::PaintedKey>(name);
 }
 
-}  // namespace
-
-QPushButton& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    return ChildOf<QPushButton>(keypad, name);
+const qt::PaintedLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name) {
+    return qt::PaintedBackendOf(keypad.maske()).Named<qt::PaintedLabel>(name);
 }
 
-QLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    return ChildOf<QLabel>(keypad, name);
+QPoint MiddleOf(const KelvoEingabemaskeQt& keypad, const char* name) {
+    return KeyOf(keypad, name).Place().center();
 }
 
 }  // namespace kelvo::bench

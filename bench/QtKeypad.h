@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <memory>
 #include <string>
 
 #include "KelvoEingabemaskeQt.h"
+#include "backend/PaintedKey.h"
+#include "backend/PaintedLabel.h"
 #include "control/WertFeld.h"
 
 namespace kelvo::bench {
@@ -47,8 +47,10 @@ class QuietMessages : public MessageBox {
 std::shared_ptr<WertFeld> Open(KelvoEingabemaskeQt& keypad, Variant value, Variant decPoint,
                                Variant min, Variant max);
 
-// A child of the keypad by its object name ("Taste7", "Plus1", "Ausgabe"); throws when missing.
-QPushButton& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name);
-QLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name);
+// A child of the keypad by its name ("Taste7", "Plus1", "Ausgabe"); throws when missing.
+const qt::PaintedKey& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name);
+const qt::PaintedLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name);
+// The middle of a key, where a finger touches it, in the keypad's own pixels.
+QPoint MiddleOf(const KelvoEingabemaskeQt& keypad, const char* name);
 
 }  // namespace kelvo::bench

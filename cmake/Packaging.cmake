@@ -16,9 +16,14 @@ install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDie
     FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
 install(EXPORT KelvoEingabemaskeTargets NAMESPACE KelvoEingabemaske::
     DESTINATION ${kelvo_package_dir})
+# The Qt component carries the painted back end its widget stands on.
 foreach(component Qt Modbus)
     if(TARGET KelvoEingabemaske${component})
-        install(TARGETS KelvoEingabemaske${component} EXPORT KelvoEingabemaske${component}Targets
+        set(component_targets KelvoEingabemaske${component})
+        if(component STREQUAL "Qt")
+            list(PREPEND component_targets KelvoEingabemaskePainted)
+        endif()
+        install(TARGETS ${component_targets} EXPORT KelvoEingabemaske${component}Targets
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
             FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
         install(EXPORT KelvoEingabemaske${component}Targets NAMESPACE KelvoEingabemaske::

@@ -31,7 +31,10 @@ kelvo_pkg_config(kelvo-eingabemaske-dienste KelvoEingabemaskeDienste
 if(TARGET KelvoEingabemaskeQt)
     # Qt is built to be used from position-independent code only; its own pkg-config files leave
     # that to the user, who would first meet it as an #error in a Qt header.
-    set(qt_requires "kelvo-eingabemaske = ${PROJECT_VERSION}")
+    kelvo_pkg_config(kelvo-eingabemaske-painted KelvoEingabemaskePainted
+        "KelvoEingabemaske Painted" "The keypad painted for any Qt 6 host item, on Qt GUI alone"
+        "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6Gui" " -fPIC")
+    set(qt_requires "kelvo-eingabemaske-painted = ${PROJECT_VERSION}")
     string(APPEND qt_requires ", kelvo-eingabemaske-dienste = ${PROJECT_VERSION}, Qt6Widgets")
     kelvo_pkg_config(kelvo-eingabemaske-qt KelvoEingabemaskeQt "KelvoEingabemaske Qt"
         "The keypad as a Qt 6 Widgets widget, with ready host services" "${qt_requires}" " -fPIC")

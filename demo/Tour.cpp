@@ -1,7 +1,6 @@
 #include "Tour.h"
 
-#include <QLabel>
-#include <QPushButton>
+#include <QAccessible>
 #include <fstream>
 #include <iostream>
 #include <system_error>
@@ -47,6 +46,23 @@ class TranscriptMessages : public MessageBox {
 
 std::string Quoted(const QString& text) {
     return "\"" + text.toStdString() + "\"";
+}
+
+// A part of the keypad by its design name ("Taste7", "Ausgabe"), as assistive technology finds
+// it: the keypad draws its keys itself, they are no widgets.
+QAccessibleInterface* Part(QWidget* keypad, const std::string& name) {
+    QAccessibleInterface* whole = keypad ? QAccessible::queryAccessibleInterface(keypad) : nullptr;
+    for (int i = 0; whole && i < whole->childCount(); ++i) {
+        QAccessibleInterface* part = whole->child(i);
+        if (part && part->text(QAccessible::Description).toStdString() == name) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+bool Shown(const QAccessibleInterface& part) {
+    return !part.state().invisible;
 }
 
 class Tour {
@@ -113,15 +129,15 @@ class Tour {
     }
 
     std::string display() const {
-        const auto* keypad = screen_.openKeypad();
-        const auto* ausgabe = keypad ? keypad->findChild<QLabel*>("Ausgabe") : nullptr;
+        auto* keypad = screen_.openKeypad();
+        const auto* ausgabe = Part(keypad, "Ausgabe");
         if (!ausgabe) {
             return "(none)";
         }
-        std::string text = Quoted(ausgabe->text());
-        const auto* warnung = keypad->findChild<QLabel*>("Warnung");
-        if (warnung && !warnung->isHidden()) {
-            text += ", warning " + Quoted(warnung->text());
+        std::string text = Quoted(ausgabe->text(QAccessible::Value));
+        const auto* warnung = Part(keypad, "Warnung");
+        if (warnung && Shown(*warnung)) {
+            text += ", warning " + Quoted(warnung->text(QAccessible::Name));
         }
         return text;
     }
@@ -132,13 +148,13 @@ class Tour {
             say_("  press " + key + ": no keypad open");
             return false;
         }
-        auto* button = keypad->findChild<QPushButton*>(QString::fromStdString(KeyName(key)));
+        const auto* button = Part(keypad, KeyName(key));
         if (!button) {
             say_("  press " + key + ": the keypad has no such key");
             return false;
         }
-        const bool enabled = button->isEnabled();
-        Tap(*button);
+        const bool enabled = !button->state().disabled;
+        Tap(*keypad, keypad->mapFromGlobal(button->rect().center()));
         if (!enabled) {
             say_("  press " + key + ": key disabled, display stays " + display());
         } else if (screen_.openKeypad()) {
@@ -152,14 +168,14 @@ class Tour {
     // The locked keypad blinks its warning picture with its one-second timer: off, then on again.
     bool watchBlink() {
         auto* keypad = screen_.openKeypad();
-        auto* picture = keypad ? keypad->findChild<QLabel*>("Eingabe") : nullptr;
+        const auto* picture = Part(keypad, "Eingabe");
         if (!picture) {
             say_("  blink: no warning picture");
             return false;
         }
-        const bool shown = !picture->isHidden();
-        const bool changed = WaitFor([&] { return picture->isHidden() == shown; }, 10000);
-        const bool back = changed && WaitFor([&] { return picture->isHidden() != shown; }, 10000);
+        const bool shown = Shown(*picture);
+        const bool changed = WaitFor([&] { return Shown(*picture) != shown; }, 10000);
+        const bool back = changed && WaitFor([&] { return Shown(*picture) == shown; }, 10000);
         say_(back ? "  warning picture blinks" : "  warning picture does not blink");
         return back;
     }

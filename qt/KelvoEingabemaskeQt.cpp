@@ -4,111 +4,176 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTouchEvent>
 
-#include "backend/QtBackend.h"
+#include "WidgetAccessible.h"
+#include "WidgetHost.h"
 #include "control/KelvoEingabemaske.h"
+
+using kelvo::qt::PaintedKeypad;
 
 KelvoEingabemaskeQt::KelvoEingabemaskeQt(QWidget* parent,
                                          std::shared_ptr<kelvo::MessageBox> messages)
-    : QWidget(parent),
-      backend_(std::make_shared<kelvo::qt::QtBackend>(*this, std::move(messages))) {
+    : KelvoEingabemaskeQt(parent, std::move(messages), false) {}
+
+KelvoEingabemaskeQt::KelvoEingabemaskeQt(QWidget* parent,
+                                         std::shared_ptr<kelvo::MessageBox> messages,
+                                         bool designTime)
+    : QWidget(parent), d_(std::make_unique<Private>(*this, std::move(messages), designTime)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The keypad paints every pixel it exposes, so neither Qt nor the host window paint under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    maske_ = std::make_unique<kelvo::KelvoEingabemaske>(backend_);
-    // The keypad may outlive this widget by the rest of an operation when a slot deletes it.
-    QPointer<KelvoEingabemaskeQt> self(this);
-    maske_->OnEingabeFertig([self] {
-        if (self) {
-            emit self->eingabeFertig();
-        }
-    });
-    maske_->OnEingabeAenderung([self] {
-        if (self) {
-            emit self->eingabeAenderung();
-        }
-    });
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setFocusPolicy(Qt::NoFocus);
+    KelvoEingabemaskeQtAccessible::Install();
+    d_->Build();
 }
 
-// The keypad terminates while its children still stand, so its last calls reach them.
-KelvoEingabemaskeQt::~KelvoEingabemaskeQt() {
-    maske_.reset();
+KelvoEingabemaskeQt* KelvoEingabemaskeQt::forDesigner(QWidget* parent,
+                                                      std::shared_ptr<kelvo::MessageBox> messages) {
+    return new KelvoEingabemaskeQt(parent, std::move(messages), true);
 }
+
+KelvoEingabemaskeQt::~KelvoEingabemaskeQt() = default;
 
 void KelvoEingabemaskeQt::setVariable(std::shared_ptr<kelvo::Dispatch> field) {
-    maske_->SetVariable(std::move(field));
+    d_->Keypad().Maske().SetVariable(std::move(field));
 }
 
 std::shared_ptr<kelvo::Dispatch> KelvoEingabemaskeQt::variable() const {
-    return maske_->Variable();
+    return d_->Keypad().Maske().Variable();
 }
 
 void KelvoEingabemaskeQt::setStart(bool start) {
-    maske_->SetStart(start);
+    if (d_->DesignTime()) {
+        return;
+    }
+    QPointer<KelvoEingabemaskeQt> self(this);
+    d_->Keypad().Maske().SetStart(start);
+    if (self && d_->TellStart()) {
+        d_->Keypad().EntryChanged();
+    }
 }
 
 bool KelvoEingabemaskeQt::start() const {
-    return maske_->Start();
+    return d_->Keypad().Maske().Start();
+}
+
+int KelvoEingabemaskeQt::aufloesung() const {
+    return d_->Aufloesung();
+}
+
+void KelvoEingabemaskeQt::setAufloesung(int breite) {
+    if (!d_->DesignTime() || breite == d_->Aufloesung()) {
+        return;
+    }
+    d_->SetAufloesung(breite);
+    d_->Build();
+    update();
+    emit aufloesungChanged(d_->Aufloesung());
 }
 
 QString KelvoEingabemaskeQt::kommaZeichen() const {
-    return QString::fromStdString(maske_->KommaZeichen());
+    return QString::fromStdString(d_->Keypad().Maske().KommaZeichen());
 }
 
 void KelvoEingabemaskeQt::rahmen(kelvo::Variant& x1, kelvo::Variant& y1, kelvo::Variant& x2,
                                  int16_t& y2) {
-    maske_->Rahmen(x1, y1, x2, y2);
+    d_->Keypad().Maske().Rahmen(x1, y1, x2, y2);
+}
+
+kelvo::KelvoEingabemaske& KelvoEingabemaskeQt::maske() const {
+    return d_->Keypad().Maske();
 }
 
 QSize KelvoEingabemaskeQt::sizeHint() const {
-    const auto* surface = backend_->SurfaceOf();
-    return surface ? surface->Size() : QWidget::sizeHint();
+    const QSize size = d_->Keypad().Size();
+    return size.isEmpty() ? QWidget::sizeHint() : size;
+}
+
+// Touch is taken as touch, which keeps Qt from making mouse events of it. Each point goes on
+// only while the widget stands: a point's release may end it.
+bool KelvoEingabemaskeQt::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel: {
+            auto& touch = static_cast<QTouchEvent&>(*event);
+            touch.accept();
+            if (d_->DesignTime()) {
+                return true;
+            }
+            const bool cancel = event->type() == QEvent::TouchCancel;
+            QPointer<KelvoEingabemaskeQt> self(this);
+            for (const QEventPoint& point : touch.points()) {
+                if (!self) {
+                    break;
+                }
+                PaintedKeypad& keypad = d_->Keypad();
+                if (cancel) {
+                    keypad.PointerCancel(point.id());
+                } else if (point.state() == QEventPoint::Pressed) {
+                    keypad.PointerPress(point.id(), point.position());
+                } else if (point.state() == QEventPoint::Updated) {
+                    keypad.PointerMove(point.id(), point.position());
+                } else if (point.state() == QEventPoint::Released) {
+                    keypad.PointerRelease(point.id(), point.position());
+                }
+            }
+            return true;
+        }
+        default:
+            return QWidget::event(event);
+    }
 }
 
 void KelvoEingabemaskeQt::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (const auto* surface = backend_->SurfaceOf()) {
-        surface->Paint(painter, event->rect());
-    } else {
-        painter.fillRect(event->rect(), palette().window());
+    for (const QRect& exposed : event->region()) {
+        d_->Keypad().Paint(painter, exposed);
     }
 }
 
 void KelvoEingabemaskeQt::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (const auto* surface = backend_->SurfaceOf()) {
-        surface->Shown();
-    }
+    d_->Keypad().Shown();
 }
 
 void KelvoEingabemaskeQt::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (const auto* surface = backend_->SurfaceOf()) {
-        surface->Hidden();
-    }
+    d_->Keypad().Hidden();
 }
 
 void KelvoEingabemaskeQt::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (const auto* surface = backend_->SurfaceOf()) {
-        surface->Resized();
+    d_->Keypad().Resized();
+}
+
+void KelvoEingabemaskeQt::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange) {
+        d_->Keypad().LocaleChanged();
     }
 }
 
 void KelvoEingabemaskeQt::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
     event->accept();
+    if (event->button() == Qt::LeftButton && !d_->DesignTime()) {
+        d_->Keypad().PointerPress(PaintedKeypad::kMouse, event->position());
+    }
 }
 
-// A click on the surface is a press and a release on it.
-void KelvoEingabemaskeQt::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
+void KelvoEingabemaskeQt::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (click) {
-        if (const auto* surface = backend_->SurfaceOf()) {
-            surface->Clicked();
-        }
+    if (event->buttons().testFlag(Qt::LeftButton)) {
+        d_->Keypad().PointerMove(PaintedKeypad::kMouse, event->position());
+    }
+}
+
+void KelvoEingabemaskeQt::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && !d_->DesignTime()) {
+        d_->Keypad().PointerRelease(PaintedKeypad::kMouse, event->position());
     }
 }

@@ -1,6 +1,7 @@
 #include "backend/FitText.h"
 
 #include <QFontMetricsF>
+#include <QTransform>
 #include <algorithm>
 
 namespace kelvo::qt {
@@ -19,6 +20,19 @@ QFont FittedFont(const QFont& font, const QString& text, qreal width) {
     QFont shown = font;
     shown.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * width / wide));
     return shown;
+}
+
+const QStaticText& FittedCaption::For(const QString& text, const QFont& font, qreal room) {
+    if (text != text_ || room != room_ || font != font_) {
+        text_ = text;
+        font_ = font;
+        room_ = room;
+        caption_ = QStaticText(text);
+        caption_.setTextFormat(Qt::PlainText);
+        shown_ = FittedFont(font, text, room);
+        caption_.prepare(QTransform(), shown_);
+    }
+    return caption_;
 }
 
 }  // namespace kelvo::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStaticText>
 #include <QString>
 
 namespace kelvo::qt {
@@ -8,5 +9,21 @@ namespace kelvo::qt {
 // The font a caption is shown in within the given width: its own, or a smaller size of it when
 // the caption is wider. A cut caption would mislead the operator.
 QFont FittedFont(const QFont& font, const QString& text, qreal width);
+
+// A caption laid out once for its text, font and room: an item is repainted on every touch, its
+// caption seldom changes. It is drawn in the font it was laid out in (Font()): a painter's other
+// font lays it out again.
+class FittedCaption {
+  public:
+    const QStaticText& For(const QString& text, const QFont& font, qreal room);
+    const QFont& Font() const { return shown_; }
+
+  private:
+    QStaticText caption_;
+    QFont shown_;
+    QString text_;
+    QFont font_;
+    qreal room_ = -1;
+};
 
 }  // namespace kelvo::qt

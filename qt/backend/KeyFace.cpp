@@ -1,7 +1,5 @@
 #include "backend/KeyFace.h"
 
-#include <QIcon>
-
 #include "backend/FitText.h"
 
 namespace kelvo::qt {
@@ -11,6 +9,7 @@ namespace {
 const QColor kLit(0xFF, 0xFF, 0xFF);
 const QColor kShade(0x80, 0x80, 0x80);
 const QColor kDark(0x40, 0x40, 0x40);
+const QColor kText(0x00, 0x00, 0x00);
 
 constexpr int kBevel = 2;
 // Room kept between the bevel and a caption, so that the caption never touches the edge.
@@ -33,26 +32,12 @@ void Bevel(QPainter& p, const QRect& r, const QColor& upper, const QColor& lower
 
 }  // namespace
 
-const QStaticText& KeyFace::Caption(const QString& text, const QFont& font, int room) {
-    if (text != text_ || font != font_ || room != room_) {
-        text_ = text;
-        font_ = font;
-        room_ = room;
-        caption_ = QStaticText(text);
-        caption_.setTextFormat(Qt::PlainText);
-        shown_ = FittedFont(font, text, room);
-        caption_.prepare(QTransform(), shown_);
-    }
-    return caption_;
-}
+void KeyFace::Draw(QPainter& painter, const KeyLook& look) {
+    const QRect& r = look.place;
+    const bool down = look.down;
+    const bool enabled = look.enabled;
 
-void KeyFace::Draw(QPainter& painter, const QAbstractButton& key) {
-    const QRect r = key.rect();
-    const QPalette& palette = key.palette();
-    const bool down = key.isDown();
-    const bool enabled = key.isEnabled();
-
-    painter.fillRect(r.adjusted(kBevel, kBevel, -kBevel, -kBevel), palette.color(QPalette::Button));
+    painter.fillRect(r.adjusted(kBevel, kBevel, -kBevel, -kBevel), look.face);
     if (down) {
         Bevel(painter, r, kShade, kLit, kLit);
     } else {
@@ -64,41 +49,31 @@ void KeyFace::Draw(QPainter& painter, const QAbstractButton& key) {
     if (down) {
         room.translate(kSink, kSink);
     }
-    const QString text = key.text();
-    QPixmap picture;
-    if (const QIcon icon = key.icon(); !icon.isNull()) {
-        picture = icon.pixmap(key.iconSize(), key.devicePixelRatio(),
-                              enabled ? QIcon::Normal : QIcon::Disabled);
-    }
-    const QSize pictureSize = picture.deviceIndependentSize().toSize();
-    const int pictureRoom =
-        picture.isNull() ? 0 : pictureSize.width() + (text.isEmpty() ? 0 : kGap);
+    const bool hasText = look.text && !look.text->isEmpty() && look.font;
+    const QImage* picture = look.picture && !look.picture->isNull() ? look.picture : nullptr;
+    const QSize pictureSize = picture ? picture->deviceIndependentSize().toSize() : QSize();
+    const int pictureRoom = picture ? pictureSize.width() + (hasText ? kGap : 0) : 0;
     const QStaticText* caption =
-        text.isEmpty() ? nullptr : &Caption(text, key.font(), room.width() - pictureRoom);
+        hasText ? &caption_.For(*look.text, *look.font, room.width() - pictureRoom) : nullptr;
     const QSizeF captionSize = caption ? caption->size() : QSizeF();
     // The picture and the caption side by side, centred together.
     const qreal left = room.left() + (room.width() - pictureRoom - captionSize.width()) / 2;
-    if (!picture.isNull()) {
-        painter.drawPixmap(QPointF(left, room.top() + (room.height() - pictureSize.height()) / 2),
-                           picture);
+    if (picture) {
+        painter.drawImage(QPointF(left, room.top() + (room.height() - pictureSize.height()) / 2),
+                          *picture);
     }
     if (caption) {
         const QPointF at(left + pictureRoom,
                          room.top() + (room.height() - captionSize.height()) / 2);
-        painter.setFont(shown_);
+        painter.setFont(caption_.Font());
         // A disabled caption is engraved: a lit copy below right of a shaded one, legible but
         // plainly not to be pressed.
         if (!enabled) {
             painter.setPen(kLit);
             painter.drawStaticText(at + QPointF(1, 1), *caption);
         }
-        painter.setPen(enabled ? palette.color(QPalette::ButtonText) : kShade);
+        painter.setPen(enabled ? kText : kShade);
         painter.drawStaticText(at, *caption);
-    }
-    if (key.hasFocus() && key.window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(palette.color(QPalette::ButtonText), 0, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(room.adjusted(0, 0, -1, -1));
     }
 }
 

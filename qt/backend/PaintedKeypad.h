@@ -15,7 +15,7 @@ class QKeyEvent;
 class QPainter;
 
 namespace kelvo {
-class Eingabemaske;
+class KelvoEingabemaske;
 }
 
 namespace kelvo::qt {
@@ -42,7 +42,7 @@ class KELVO_EXPORT PaintedKeypad {
     PaintedKeypad(const PaintedKeypad&) = delete;
     PaintedKeypad& operator=(const PaintedKeypad&) = delete;
 
-    Eingabemaske& Maske() const { return *maske_; }
+    KelvoEingabemaske& Maske() const { return *maske_; }
     // Callbacks for the keypad's events; each may delete the host.
     void OnEingabeFertig(std::function<void()> fertig);
     void OnEingabeAenderung(std::function<void()> aenderung);
@@ -81,7 +81,7 @@ class KELVO_EXPORT PaintedKeypad {
 
   private:
     std::shared_ptr<PaintedBackend> backend_;
-    std::shared_ptr<Eingabemaske> maske_;
+    std::unique_ptr<KelvoEingabemaske> maske_;
 };
 
 }  // namespace kelvo::qt

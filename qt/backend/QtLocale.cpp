@@ -6,14 +6,15 @@ namespace kelvo::qt {
 
 // The keypad types the separator between digits: one that could be read as part of a number
 // falls back to the full stop.
-std::string QtLocale::DecimalSeparator() const {
+void QtLocale::Reload() {
     const QString separator = QLocale::system().decimalPoint();
     for (const QChar c : separator) {
         if (c.isDigit() || c.isSpace() || c == u'-' || c == u'+') {
-            return ".";
+            separator_ = ".";
+            return;
         }
     }
-    return separator.isEmpty() ? "." : separator.toStdString();
+    separator_ = separator.isEmpty() ? "." : separator.toStdString();
 }
 
 }  // namespace kelvo::qt

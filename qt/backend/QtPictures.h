@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <string>
 
 #include "platform/Services.h"
@@ -8,19 +8,25 @@
 
 namespace kelvo::qt {
 
+// A picture as loaded, ready to be drawn, and its greyed form for a disabled key.
 class QtPicture : public Picture {
   public:
-    explicit QtPicture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
-    const QPixmap& Pixmap() const { return pixmap_; }
+    explicit QtPicture(QImage image) : image_(std::move(image)) {}
+    const QImage& Image() const { return image_; }
+    // Made at its first use, on the user-interface thread.
+    const QImage& Greyed() const;
 
   private:
-    QPixmap pixmap_;
+    QImage image_;
+    mutable QImage greyed_;
 };
 
-// The pixmap of a picture loaded here; a null pixmap for none.
-QPixmap PixmapOf(const PictureHandle& picture);
+// The picture loaded here, or null for none.
+const QtPicture* QtPictureOf(const PictureHandle& picture);
 
-// Reads any format Qt reads, bitmap and GIF among them.
+// Reads any format Qt reads, bitmap and GIF among them. Each path is read once per process and
+// its picture shared by every keypad: a screen of keypads costs the pictures of one. A path that
+// failed to load is tried again next time, so its failure is told again.
 class QtPictureLoader : public PictureLoader {
   public:
     PictureHandle Load(const std::string& path) override;

@@ -1,5 +1,6 @@
 #include "backend/QtScreen.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace kelvo::qt {
@@ -14,8 +15,11 @@ float PerPixel(qreal dotsPerInch) {
 
 }  // namespace
 
-QtScreen::QtScreen(const QWidget& window) {
-    if (const QScreen* screen = window.screen()) {
+QtScreen::QtScreen(const QScreen* screen) {
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
         twips_ = {PerPixel(screen->logicalDotsPerInchX()), PerPixel(screen->logicalDotsPerInchY())};
     }
 }

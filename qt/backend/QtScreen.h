@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
-#include "backend/QtControl.h"
 #include "platform/Services.h"
+#include "platform/Twips.h"
+
+class QScreen;
 
 namespace kelvo::qt {
 
-// Twips per pixel of the screen the window opens on, taken once: the keypad lays itself out for
+// Twips per pixel of the screen the keypad opens on, taken once: the keypad lays itself out for
 // it at creation, and every length after that is converted with the same figure.
 class QtScreen : public ScreenMetrics {
   public:
-    explicit QtScreen(const QWidget& window);
+    // Without a screen, the primary one; without any, the design screen's 15.
+    explicit QtScreen(const QScreen* screen);
 
     float TwipsPerPixelX() const override { return twips_.x; }
     float TwipsPerPixelY() const override { return twips_.y; }

@@ -1,5 +1,7 @@
 #include "backend/VirtualKeys.h"
 
+#include <QKeyEvent>
+
 #include "platform/KeyCodes.h"
 
 namespace kelvo::qt {
@@ -44,6 +46,11 @@ constexpr Code kCodes[] = {
     {Qt::Key_Slash, key::kSlash, key::kDivide},
 };
 
+// The digit row's keys as Linux input event codes: 1 to 9, then 0.
+constexpr quint32 kEvdev1 = 2;
+constexpr quint32 kEvdev0 = 11;
+constexpr quint32 kX11Offset = 8;
+
 }  // namespace
 
 int16_t VirtualKey(int key, Qt::KeyboardModifiers modifiers) {
@@ -63,6 +70,30 @@ int16_t VirtualKey(int key, Qt::KeyboardModifiers modifiers) {
         }
     }
     return 0;
+}
+
+ScanCodes ScanCodesOf(const QString& platformName) {
+    if (platformName == u"xcb" || platformName.startsWith(u"wayland")) {
+        return ScanCodes::X11;
+    }
+    if (platformName == u"linuxfb" || platformName == u"eglfs") {
+        return ScanCodes::Evdev;
+    }
+    return ScanCodes::None;
+}
+
+int16_t VirtualKey(const QKeyEvent& event, ScanCodes scanCodes) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (scanCodes != ScanCodes::None && !modifiers.testFlag(Qt::KeypadModifier)) {
+        const quint32 offset = scanCodes == ScanCodes::X11 ? kX11Offset : 0;
+        const quint32 scan = event.nativeScanCode();
+        if (scan >= kEvdev1 + offset && scan <= kEvdev0 + offset) {
+            const quint32 evdev = scan - offset;
+            const int digit = evdev == kEvdev0 ? 0 : static_cast<int>(evdev - kEvdev1) + 1;
+            return static_cast<int16_t>(key::kDigit0 + digit);
+        }
+    }
+    return VirtualKey(event.key(), modifiers);
 }
 
 int16_t ShiftState(Qt::KeyboardModifiers modifiers) {

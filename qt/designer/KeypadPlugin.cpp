@@ -21,7 +21,7 @@ class WarningBox : public kelvo::MessageBox {
 };
 
 KelvoEingabemaskeQt* NewKeypad(QWidget* parent) {
-    return new KelvoEingabemaskeQt(parent, std::make_shared<WarningBox>());
+    return KelvoEingabemaskeQt::forDesigner(parent, std::make_shared<WarningBox>());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ std::string PicturePath(const PictureHandle& picture) {
 }
 
 HeadlessControl::HeadlessControl(const ChildDesign& design)
-    : name_(design.index >= 0 ? design.name + std::to_string(design.index) : design.name),
+    : name_(ChildName(design)),
       left_(design.left),
       top_(design.top),
       width_(design.width),

@@ -47,6 +47,12 @@ struct ChildDesign {
     bool border = false;
 };
 
+// The name a child is known by: its design name, with the index for an element of an array
+// ("Taste7").
+inline std::string ChildName(const ChildDesign& design) {
+    return design.index >= 0 ? design.name + std::to_string(design.index) : design.name;
+}
+
 // The control's own surface as designed.
 struct SurfaceDesign {
     Colour backColour = 0;

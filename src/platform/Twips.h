@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 // The keypad speaks twips, screens speak pixels.
@@ -11,9 +12,15 @@ struct TwipsPerPixel {
     float y = 15;
 };
 
-// A length in twips as whole pixels, rounded once, to the nearest.
+// A length in twips as whole pixels, rounded once, to the nearest. Lengths no screen could show
+// stop at a bound that leaves room for sums of them, and one that is no number at all is 0.
 inline int ToPixels(float twips, float twipsPerPixel) {
-    return static_cast<int>(std::lround(twips / twipsPerPixel));
+    constexpr double kBound = 1 << 24;
+    const double pixels = static_cast<double>(twips) / static_cast<double>(twipsPerPixel);
+    if (std::isnan(pixels)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::clamp(pixels, -kBound, kBound)));
 }
 
 inline float ToTwips(int pixels, float twipsPerPixel) {

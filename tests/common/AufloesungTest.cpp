@@ -203,7 +203,7 @@ class PosObjektEinzeln : public Aufloesung {
     }
     std::shared_ptr<headless::HeadlessButton> Kopie(const char* name) {
         for (const auto& d : Entwurf()) {
-            if ((d.index >= 0 ? d.name + std::to_string(d.index) : d.name) == name) {
+            if (ChildName(d) == name) {
                 return std::make_shared<headless::HeadlessButton>(d, *fenster);
             }
         }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "QtPrueffeld.h"
+#include "backend/QtPictures.h"
 
 namespace kelvo::test {
 namespace {
@@ -21,17 +22,17 @@ TEST_F(Bilder, QtLiestGifUndBmpOhneWeiteresPaket) {
 TEST_F(Bilder, DieMitgeliefertenBilderLadenOhneMeldungBeiJederAufloesung) {
     for (const auto& [breite, okBreite] : {std::pair{800, 103}, {1024, 132}, {1280, 166}}) {
         Erzeuge(breite);
-        ASSERT_EQ(Knopf("TasteOk").width(), okBreite);
+        ASSERT_EQ(Knopf("TasteOk").Place().width(), okBreite);
         EXPECT_TRUE(meldungen->texte.empty()) << breite;
         for (const char* knopf : {"TasteOk", "ESC"}) {
-            const QIcon bild = Knopf(knopf).icon();
-            EXPECT_FALSE(bild.isNull()) << knopf << " " << breite;
+            const qt::QtPicture* bild = qt::QtPictureOf(Knopf(knopf).Picture());
+            ASSERT_NE(bild, nullptr) << knopf << " " << breite;
             // Each picture is drawn for its key at this width and fits inside it.
-            const QSize groesse = Knopf(knopf).iconSize();
-            EXPECT_LT(groesse.width(), Knopf(knopf).width()) << knopf << " " << breite;
-            EXPECT_LT(groesse.height(), Knopf(knopf).height()) << knopf << " " << breite;
+            const QSize groesse = bild->Image().size();
+            EXPECT_LT(groesse.width(), Knopf(knopf).Place().width()) << knopf << " " << breite;
+            EXPECT_LT(groesse.height(), Knopf(knopf).Place().height()) << knopf << " " << breite;
         }
-        EXPECT_FALSE(Etikett("Eingabe").pixmap().isNull()) << breite;
+        EXPECT_NE(qt::QtPictureOf(Bildfeld("Eingabe").Picture()), nullptr) << breite;
     }
 }
 
@@ -50,9 +51,9 @@ TEST_F(Bilder, EinFehlendesBildNenntDenPfadUndDieAnderenLadenTrotzdem) {
 
     EXPECT_EQ(meldungen->texte, std::vector<std::string>{"Picture '" + standard.toStdString() +
                                                          "/OK_1024.gif' can not be loaded !"});
-    EXPECT_TRUE(Knopf("TasteOk").icon().isNull());
-    EXPECT_FALSE(Knopf("ESC").icon().isNull());
-    EXPECT_FALSE(Etikett("Eingabe").pixmap().isNull());
+    EXPECT_EQ(qt::QtPictureOf(Knopf("TasteOk").Picture()), nullptr);
+    EXPECT_NE(qt::QtPictureOf(Knopf("ESC").Picture()), nullptr);
+    EXPECT_NE(qt::QtPictureOf(Bildfeld("Eingabe").Picture()), nullptr);
 }
 
 TEST_F(Bilder, EineDateiDieKeinBildIstNenntDenPfad) {
@@ -76,10 +77,24 @@ TEST_F(Bilder, DieLoeschtasteZeigtEinenDickenPfeilNachLinks) {
     Erzeuge();
     const auto& del = Knopf("TasteDel");
 
-    EXPECT_EQ(del.text(), QString(QChar(0x2B05)));
-    EXPECT_EQ(QFontInfo(del.font()).family(), "DejaVu Sans");
-    EXPECT_TRUE(QFontMetrics(del.font()).inFontUcs4(0x2B05));
-    EXPECT_EQ(Knopf("TastePlMi").text(), QString(QChar(0x00B1)));
+    EXPECT_EQ(del.Text(), QString(QChar(0x2B05)));
+    EXPECT_EQ(QFontInfo(del.ShownFont()).family(), "DejaVu Sans");
+    EXPECT_TRUE(QFontMetrics(del.ShownFont()).inFontUcs4(0x2B05));
+    EXPECT_EQ(Knopf("TastePlMi").Text(), QString(QChar(0x00B1)));
+}
+
+// Each picture is read once per process: a second keypad shows the same one.
+TEST_F(Bilder, JedesBildWirdEinmalGelesenUndGeteilt) {
+    Erzeuge(1024);
+    const PictureHandle ok = Knopf("TasteOk").Picture();
+    const PictureHandle warnung = Bildfeld("Eingabe").Picture();
+    ASSERT_NE(qt::QtPictureOf(ok), nullptr);
+
+    Erzeuge(1024);
+    EXPECT_EQ(Knopf("TasteOk").Picture(), ok);
+    EXPECT_EQ(Bildfeld("Eingabe").Picture(), warnung);
+    Erzeuge(800);
+    EXPECT_NE(Knopf("TasteOk").Picture(), ok);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class Bildschirmfoto : public QtPrueffeld, public ::testing::WithParamInterface<
 
     // How many pixels of a child's place on the keypad are of this colour, or like it.
     int Pixel(const QImage& bild, const char* kind, const std::function<bool(QRgb)>& wie) const {
-        const QRect ort = maske->findChild<QWidget*>(kind)->geometry();
+        const QRect ort = Fenster().Named<qt::PaintedItem>(kind).Place();
         int n = 0;
         for (int y = ort.top(); y <= ort.bottom(); ++y) {
             for (int x = ort.left(); x <= ort.right(); ++x) {
@@ -97,8 +97,8 @@ TEST_P(Bildschirmfoto, UeberMaxStehtInRot) {
     Tippe("TasteOk");
     const QImage bild = Foto("max");
 
-    EXPECT_EQ(Etikett("Warnung").text(), "> max");
-    EXPECT_TRUE(Etikett("Warnung").isVisible());
+    EXPECT_EQ(Etikett("Warnung").Text(), "> max");
+    EXPECT_TRUE(Etikett("Warnung").Shown());
     EXPECT_GT(Pixel(bild, "Warnung", kRot), 0);
     EXPECT_GT(Pixel(bild, "Ausgabe", kRot), 0);
 }
@@ -109,14 +109,49 @@ TEST_P(Bildschirmfoto, GesperrtZeigtDieWarnungUndNurEscIstFrei) {
     Oeffne1234();
     const QImage bild = Foto("locked");
 
-    ASSERT_TRUE(Etikett("Eingabe").isVisible());
+    ASSERT_TRUE(Bildfeld("Eingabe").Shown());
     // The warning picture's yellow stands in front of the grey keys.
     const auto gelb = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 150 && qBlue(p) < 100; };
-    EXPECT_GT(Pixel(bild, "Eingabe", gelb), Etikett("Eingabe").width());
+    EXPECT_GT(Pixel(bild, "Eingabe", gelb), Bildfeld("Eingabe").Place().width());
     for (const char* knopf : {"Taste7", "TasteOk", "Plus1", "TasteDel"}) {
-        EXPECT_FALSE(Knopf(knopf).isEnabled()) << knopf;
+        EXPECT_FALSE(Knopf(knopf).Enabled()) << knopf;
     }
-    EXPECT_TRUE(Knopf("ESC").isEnabled());
+    EXPECT_TRUE(Knopf("ESC").Enabled());
+}
+
+// A negative value below its limit: the warning "< min" lies over the display's left part, and
+// the value is fitted into the room right of it, so its sign and every digit show.
+TEST_P(Bildschirmfoto, UnterMinZeigtVorzeichenUndAlleZiffernNebenDerWarnung) {
+    Erzeuge(GetParam().breite);
+    Oeffne(Variant(int32_t{-1234567}), Variant(int16_t{2}), Variant(-999), Variant(999));
+    Tippe("TasteOk");
+    const QImage bild = Foto("min");
+
+    const auto& warnung = Etikett("Warnung");
+    const auto& ausgabe = Etikett("Ausgabe");
+    ASSERT_TRUE(warnung.Shown());
+    ASSERT_EQ(warnung.Text(), "< min");
+    ASSERT_EQ(ausgabe.Text(), "-12345.67");
+    ASSERT_TRUE(warnung.Place().intersects(ausgabe.Place()));
+    // Beside the warning, the red of the value stands in nine runs of columns, one per character
+    // of "-12345.67", and keeps clear of the warning's edge.
+    const QRect ort = ausgabe.Place();
+    int laeufe = 0;
+    bool imLauf = false;
+    int erste = -1;
+    for (int x = warnung.Place().right() + 1; x <= ort.right(); ++x) {
+        bool rot = false;
+        for (int y = ort.top(); y <= ort.bottom() && !rot; ++y) {
+            rot = bild.pixel(x, y) == kRot;
+        }
+        if (rot && !imLauf) {
+            ++laeufe;
+            erste = erste < 0 ? x : erste;
+        }
+        imLauf = rot;
+    }
+    EXPECT_EQ(laeufe, 9);
+    EXPECT_GT(erste, warnung.Place().right() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aufloesungen, Bildschirmfoto,

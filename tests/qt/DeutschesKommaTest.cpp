@@ -13,7 +13,7 @@ TEST_F(DeutschesKomma, DieMaskeZeigtUndTipptDasKommaDesGebietsschemas) {
     Oeffne(Variant(int32_t{1234}), Variant(int16_t{2}), Variant(0), Variant(999));
 
     EXPECT_EQ(maske->kommaZeichen(), ",");
-    EXPECT_EQ(Knopf("TastePunkt").text(), ",");
+    EXPECT_EQ(Knopf("TastePunkt").Text(), ",");
     EXPECT_EQ(Anzeige(), "12,34");
 
     Tippe("Taste1");
@@ -26,8 +26,8 @@ TEST_F(DeutschesKomma, PunktUndKommaDerTastaturTippenBeideDasKomma) {
     for (const Qt::Key taste : {Qt::Key_Comma, Qt::Key_Period}) {
         Erzeuge();
         Oeffne(Variant(int32_t{0}), Variant(int16_t{2}), Variant(0), Variant(999));
-        QTest::keyClick(&Knopf("TasteOk"), Qt::Key_3);
-        QTest::keyClick(&Knopf("TasteOk"), taste);
+        QTest::keyClick(maske, Qt::Key_3);
+        QTest::keyClick(maske, taste);
         EXPECT_EQ(Anzeige(), "3,") << taste;
     }
 }

@@ -51,40 +51,44 @@ std::shared_ptr<WertFeld> QtPrueffeld::Oeffne(Variant value, Variant decPoint, V
     return feld;
 }
 
-QPushButton& QtPrueffeld::Knopf(const char* name) const {
-    auto* knopf = maske->findChild<QPushButton*>(name);
-    if (!knopf) {
-        throw std::runtime_error(std::string("no key ") + name);
-    }
-    return *knopf;
+qt::PaintedBackend& QtPrueffeld::Fenster() const {
+    return qt::PaintedBackendOf(maske->maske());
 }
 
-QLabel& QtPrueffeld::Etikett(const char* name) const {
-    auto* etikett = maske->findChild<QLabel*>(name);
-    if (!etikett) {
-        throw std::runtime_error(std::string("no label ") + name);
-    }
-    return *etikett;
+qt::PaintedKey& QtPrueffeld::Knopf(const char* name) const {
+    return Fenster().Named<qt::PaintedKey>(name);
+}
+
+qt::PaintedLabel& QtPrueffeld::Etikett(const char* name) const {
+    return Fenster().Named<qt::PaintedLabel>(name);
+}
+
+qt::PaintedPictureBox& QtPrueffeld::Bildfeld(const char* name) const {
+    return Fenster().Named<qt::PaintedPictureBox>(name);
+}
+
+QPoint QtPrueffeld::Mitte(const char* name) const {
+    return Fenster().Named<qt::PaintedItem>(name).Place().center();
 }
 
 void QtPrueffeld::Tippe(const char* name) const {
-    QTest::mouseClick(&Knopf(name), Qt::LeftButton);
+    QTest::mouseClick(maske, Qt::LeftButton, {}, Mitte(name));
 }
 
 void QtPrueffeld::Doppeltippe(const char* name) const {
-    QTest::mouseDClick(&Knopf(name), Qt::LeftButton);
+    QTest::mouseDClick(maske, Qt::LeftButton, {}, Mitte(name));
 }
 
 void QtPrueffeld::Halte(const char* name) const {
-    QTest::mousePress(&Knopf(name), Qt::LeftButton);
+    QTest::mousePress(maske, Qt::LeftButton, {}, Mitte(name));
 }
 
 void QtPrueffeld::Lasse(const char* name) const {
-    QTest::mouseRelease(&Knopf(name), Qt::LeftButton);
+    QTest::mouseRelease(maske, Qt::LeftButton, {}, Mitte(name));
 }
 
 void QtPrueffeld::Gleite(const char* name, QPoint wohin) const {
-    QTest::mouseMove(&Knopf(name), wohin);
+    QTest::mouseMove(maske, Fenster().Named<qt::PaintedItem>(name).Place().topLeft() + wohin);
 }
 
 bool Warte(const std::function<bool()>& bis, int hoechstensMs) {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include <QPoint>
 #include <QPointer>
-#include <QPushButton>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -12,6 +11,10 @@
 #include <vector>
 
 #include "KelvoEingabemaskeQt.h"
+#include "backend/PaintedBackend.h"
+#include "backend/PaintedKey.h"
+#include "backend/PaintedLabel.h"
+#include "backend/PaintedPictureBox.h"
 #include "control/WertFeld.h"
 #include "dienste/HostDienste.h"
 
@@ -46,10 +49,15 @@ class QtPrueffeld : public ::testing::Test {
     // Binds a field of type "KTRVAROUT" with these members, starts the keypad and shows it.
     std::shared_ptr<WertFeld> Oeffne(Variant value, Variant decPoint, Variant min, Variant max);
 
-    QPushButton& Knopf(const char* name) const;
-    QLabel& Etikett(const char* name) const;
-    QString Anzeige() const { return Etikett("Ausgabe").text(); }
-    // A touch on a key: press and release in its middle.
+    // The painted back end of the keypad, and its children by name.
+    qt::PaintedBackend& Fenster() const;
+    qt::PaintedKey& Knopf(const char* name) const;
+    qt::PaintedLabel& Etikett(const char* name) const;
+    qt::PaintedPictureBox& Bildfeld(const char* name) const;
+    QString Anzeige() const { return Etikett("Ausgabe").Text(); }
+    // The middle of a child, where a finger touches it.
+    QPoint Mitte(const char* name) const;
+    // A touch on a key: press and release in its middle, through the window system.
     void Tippe(const char* name) const;
     // Two quick touches, as the window system reports a double click.
     void Doppeltippe(const char* name) const;

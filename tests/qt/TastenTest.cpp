@@ -5,6 +5,7 @@
 
 #include "QtPrueffeld.h"
 #include "backend/VirtualKeys.h"
+#include "platform/KeyCodes.h"
 #include "support/Pruefzugang.h"
 
 namespace kelvo::test {
@@ -21,8 +22,8 @@ void Sende(QWidget& an, QEvent::Type art, Qt::Key taste, bool wiederholt) {
 TEST_F(Tasten, EineGesperrteTasteNimmtKeinenDruckAn) {
     Erzeuge();
     Oeffne(Variant(int32_t{999}), Variant(int16_t{0}), Variant(0), Variant(999));
-    ASSERT_FALSE(Knopf("TastePunkt").isEnabled());
-    ASSERT_FALSE(Knopf("Plus1").isEnabled());
+    ASSERT_FALSE(Knopf("TastePunkt").Enabled());
+    ASSERT_FALSE(Knopf("Plus1").Enabled());
 
     Tippe("TastePunkt");
     Halte("Plus1");
@@ -36,13 +37,12 @@ TEST_F(Tasten, EineGesperrteTasteNimmtKeinenDruckAn) {
 TEST_F(Tasten, ZiffernDerTastaturUndEnterSchreibenDenWertZurueck) {
     Erzeuge();
     auto feld = Oeffne(Variant(int32_t{1234}), Variant(int16_t{2}), Variant(0), Variant(999));
-    auto& ok = Knopf("TasteOk");
 
-    QTest::keyClick(&ok, Qt::Key_1);
-    QTest::keyClick(&ok, Qt::Key_2, Qt::KeypadModifier);
-    QTest::keyClick(&ok, Qt::Key_7, Qt::KeypadModifier);
+    QTest::keyClick(maske, Qt::Key_1);
+    QTest::keyClick(maske, Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(maske, Qt::Key_7, Qt::KeypadModifier);
     EXPECT_EQ(Anzeige(), "127.");
-    QTest::keyClick(&ok, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(maske, Qt::Key_Enter, Qt::KeypadModifier);
 
     EXPECT_EQ(feld->Get("Value"), Variant(int32_t{12700}));
     EXPECT_EQ(signale, (std::vector<std::string>{"Aenderung", "Fertig"}));
@@ -62,7 +62,7 @@ TEST_F(Tasten, TastenOhneBedeutungAendernNichts) {
     for (const Fall& f : faelle) {
         Erzeuge();
         Oeffne(Variant(int32_t{-150}), Variant(int16_t{1}), Variant(-99), Variant(99));
-        QTest::keyClick(&Knopf("TasteOk"), f.taste, f.umschalt);
+        QTest::keyClick(maske, f.taste, f.umschalt);
         EXPECT_EQ(Anzeige(), "-15.0") << f.taste;
         EXPECT_TRUE(signale.empty()) << f.taste;
     }
@@ -71,7 +71,7 @@ TEST_F(Tasten, TastenOhneBedeutungAendernNichts) {
 TEST_F(Tasten, EinGehaltenerPfeilZaehltMitEinemStartUndEinemStopp) {
     Erzeuge();
     Oeffne(Variant(int32_t{1000}), Variant(int16_t{2}), Variant(0), Variant(999));
-    auto& ok = Knopf("TasteOk");
+    QWidget& ok = *maske;
     const auto* zeit = maske->findChild<QTimer*>("Zaehlintervall");
 
     Sende(ok, QEvent::KeyPress, Qt::Key_Down, false);
@@ -120,6 +120,42 @@ TEST(VirtuelleTastencodes, QtTastenWerdenZuDenCodesDerWindowsTastatur) {
     }
     EXPECT_EQ(qt::ShiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
     EXPECT_EQ(qt::ShiftState(Qt::ControlModifier | Qt::KeypadModifier), 2);
+}
+
+// The digit row read by its physical key: the scan code of the key 7 is the Linux input code 8,
+// or 16 as an X key code.
+TEST(VirtuelleTastencodes, ZiffernreiheNachDerTasteUndSonstNachDemZeichen) {
+    struct Fall {
+        const char* was;
+        int taste;
+        Qt::KeyboardModifiers umschalt;
+        quint32 scanCode;
+        qt::ScanCodes herkunft;
+        int16_t code;
+    };
+    const Fall faelle[] = {
+        {"Shift+7 on X", Qt::Key_Ampersand, Qt::ShiftModifier, 16, qt::ScanCodes::X11, 55},
+        {"Shift+7 German, X", Qt::Key_Slash, Qt::ShiftModifier, 16, qt::ScanCodes::X11, 55},
+        {"AZERTY 7 on X", Qt::Key_Egrave, {}, 16, qt::ScanCodes::X11, 55},
+        {"AZERTY 0 on X", Qt::Key_Agrave, {}, 19, qt::ScanCodes::X11, key::kDigit0},
+        {"AZERTY 1 on X", Qt::Key_Ampersand, {}, 10, qt::ScanCodes::X11, 49},
+        {"Shift+7 evdev", Qt::Key_Ampersand, Qt::ShiftModifier, 8, qt::ScanCodes::Evdev, 55},
+        {"0 evdev", Qt::Key_0, {}, 11, qt::ScanCodes::Evdev, key::kDigit0},
+        {"Escape on X", Qt::Key_Escape, {}, 9, qt::ScanCodes::X11, key::kEscape},
+        {"block 7 on X", Qt::Key_7, Qt::KeypadModifier, 79, qt::ScanCodes::X11, 103},
+        {"no scan codes", Qt::Key_Ampersand, Qt::ShiftModifier, 16, qt::ScanCodes::None, 0},
+        {"no scan codes, 7", Qt::Key_7, {}, 0, qt::ScanCodes::None, 55},
+        {"Q after the row", Qt::Key_Q, {}, 24, qt::ScanCodes::X11, 81},
+    };
+    for (const Fall& f : faelle) {
+        const QKeyEvent e(QEvent::KeyPress, f.taste, f.umschalt, f.scanCode, 0, 0);
+        EXPECT_EQ(qt::VirtualKey(e, f.herkunft), f.code) << f.was;
+    }
+    EXPECT_EQ(qt::ScanCodesOf("xcb"), qt::ScanCodes::X11);
+    EXPECT_EQ(qt::ScanCodesOf("wayland-egl"), qt::ScanCodes::X11);
+    EXPECT_EQ(qt::ScanCodesOf("linuxfb"), qt::ScanCodes::Evdev);
+    EXPECT_EQ(qt::ScanCodesOf("eglfs"), qt::ScanCodes::Evdev);
+    EXPECT_EQ(qt::ScanCodesOf("offscreen"), qt::ScanCodes::None);
 }
 
 }  // namespace

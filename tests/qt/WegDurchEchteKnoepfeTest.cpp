@@ -36,10 +36,11 @@ TEST_F(WegDurchEchteKnoepfe, ZweiSchnelleTipperGebenZweiZiffern) {
 TEST_F(WegDurchEchteKnoepfe, EinFingerDerVonDerTasteUndZurueckGleitetTipptEinmal) {
     Erzeuge();
     Oeffne(Variant(int32_t{0}), Variant(int16_t{0}), Variant(0), Variant(999));
-    const QPoint mitte = Knopf("Taste1").rect().center();
+    const QSize groesse = Knopf("Taste1").Place().size();
+    const QPoint mitte(groesse.width() / 2, groesse.height() / 2);
 
     Halte("Taste1");
-    Gleite("Taste1", mitte + QPoint(Knopf("Taste1").width(), 0));
+    Gleite("Taste1", mitte + QPoint(groesse.width(), 0));
     Gleite("Taste1", mitte);
     Lasse("Taste1");
 
