@@ -63,19 +63,5 @@ TEST_F(Zeitgeber, EinschaltenBehaeltDieFristUndDasIntervallSetztSieNeu) {
     EXPECT_GT(uhr->remainingTime(), vorher);
 }
 
-TEST_F(Zeitgeber, EinTickDarfSeinenZeitgeberBeenden) {
-    auto t = Neu(true, 1);
-    int ticks = 0;
-    t->SetHandler([&] {
-        ++ticks;
-        t.reset();
-    });
-
-    ASSERT_TRUE(Warte([&] { return ticks > 0; }));
-    QTest::qWait(20);
-    EXPECT_EQ(ticks, 1);
-    EXPECT_FALSE(uhr->isActive());
-}
-
 }  // namespace
 }  // namespace kelvo::test

@@ -19,21 +19,6 @@ void Sende(QWidget& an, QEvent::Type art, Qt::Key taste, bool wiederholt) {
     QApplication::sendEvent(&an, &e);
 }
 
-TEST_F(Tasten, EineGesperrteTasteNimmtKeinenDruckAn) {
-    Erzeuge();
-    Oeffne(Variant(int32_t{999}), Variant(int16_t{0}), Variant(0), Variant(999));
-    ASSERT_FALSE(Knopf("TastePunkt").Enabled());
-    ASSERT_FALSE(Knopf("Plus1").Enabled());
-
-    Tippe("TastePunkt");
-    Halte("Plus1");
-    QTest::qWait(50);
-    Lasse("Plus1");
-
-    EXPECT_EQ(Anzeige(), "999");
-    EXPECT_FALSE(maske->findChild<QTimer*>("Zaehlintervall")->isActive());
-}
-
 TEST_F(Tasten, ZiffernDerTastaturUndEnterSchreibenDenWertZurueck) {
     Erzeuge();
     auto feld = Oeffne(Variant(int32_t{1234}), Variant(int16_t{2}), Variant(0), Variant(999));

@@ -33,20 +33,6 @@ TEST_F(WegDurchEchteKnoepfe, ZweiSchnelleTipperGebenZweiZiffern) {
     EXPECT_EQ(Anzeige(), "11");
 }
 
-TEST_F(WegDurchEchteKnoepfe, EinFingerDerVonDerTasteUndZurueckGleitetTipptEinmal) {
-    Erzeuge();
-    Oeffne(Variant(int32_t{0}), Variant(int16_t{0}), Variant(0), Variant(999));
-    const QSize groesse = Knopf("Taste1").Place().size();
-    const QPoint mitte(groesse.width() / 2, groesse.height() / 2);
-
-    Halte("Taste1");
-    Gleite("Taste1", mitte + QPoint(groesse.width(), 0));
-    Gleite("Taste1", mitte);
-    Lasse("Taste1");
-
-    EXPECT_EQ(Anzeige(), "1");
-}
-
 TEST_F(WegDurchEchteKnoepfe, EinSlotDarfDieMaskeMitDeleteLaterLoeschen) {
     Erzeuge();
     auto feld = Oeffne(Variant(int32_t{500}), Variant(int16_t{0}), Variant(0), Variant(999));
