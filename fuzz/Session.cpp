@@ -212,9 +212,12 @@ bool Session::SpoilsText(const Instance& instance) const {
 bool Session::SpoilsCommit(const Instance& instance) const {
     // OK commits while the display's text colour reads black or yellow, so a colour that cannot
     // be read, or stays black when the value turns red, lets a value beyond the limits through.
-    // Whatever else fails, OK holds the value to the limits the keypad read.
+    // A locked entry keeps OK disabled, so a fault on OK's Enabled lets it commit. Whatever else
+    // fails, OK holds the value to the limits the keypad read.
     auto* ausgabe = instance.window->Child(std::string(kOtherChildren[0]));
-    return ausgabe && ausgabe->Injected().Any("ForeColor");
+    auto* ok = instance.window->Child(std::string(kButtons[kOkKey]));
+    return (ausgabe && ausgabe->Injected().Any("ForeColor")) ||
+           (ok && ok->Injected().Any("Enabled"));
 }
 
 bool Session::TextIsFresh(const Zustand& z) const {
