@@ -1,5 +1,9 @@
 #include "backend/QtFonts.h"
 
+#include <QCoreApplication>
+#include <map>
+#include <tuple>
+
 namespace kelvo::qt {
 
 namespace {
@@ -19,12 +23,22 @@ constexpr Symbol kSymbols[] = {
 
 }  // namespace
 
+// A keypad shows a handful of fonts, the same on every keypad: each is made once and shared, as
+// Qt shares a copied font's data. They go with the application, before Qt's font cache does.
 QFont DesignFont(const Font& design, float points) {
+    static std::map<std::tuple<float, int, Charset>, QFont> made;
+    if (made.empty()) {
+        qAddPostRoutine([] { made.clear(); });
+    }
+    const auto key = std::make_tuple(points, design.weight, design.charset);
+    if (const auto it = made.find(key); it != made.end()) {
+        return it->second;
+    }
     QFont font(kFace);
     const double scale = design.charset == Charset::Symbol ? kSymbolScale : 1.0;
     font.setPointSizeF(points * scale);
     font.setWeight(static_cast<QFont::Weight>(design.weight));
-    return font;
+    return made.emplace(key, font).first->second;
 }
 
 QString CaptionText(const std::string& caption, const Font& font) {
