@@ -30,7 +30,16 @@
 //                                                Fabrik{"Touch", [] { return MachQuick(true); }}),
 //                              FabrikName);
 //
-// and, in tests/conformance/CMakeLists.txt, kelvo_conformance(quick QuickTreiber.cpp ...).
+// and, in tests/conformance/CMakeLists.txt, under a check that the Quick library is built:
+//
+//     kelvo_conformance(quick
+//         DRIVER QuickTreiber.cpp ${PROJECT_SOURCE_DIR}/tests/qt/QtTestMain.cpp
+//         CASES ${conformance_cases}
+//         LIBRARIES <the Quick item's static library> Qt6::Quick Qt6::Test
+//         ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+//
+// The driver makes the item in a QQuickWindow, sends QTest's mouse, touch and key events to that
+// window at the pixel under the point, and counts the window's frames as its repaints.
 namespace kelvo::test {
 
 // A point on the keypad's surface, in twips from its top-left corner.
