@@ -25,7 +25,7 @@ KelvoEingabemaskeQt::KelvoEingabemaskeQt(QWidget* parent,
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::NoFocus);
-    KelvoEingabemaskeQtAccessible::Install();
+    Accessible::Install();
     d_->Build();
 }
 

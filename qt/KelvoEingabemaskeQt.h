@@ -82,7 +82,7 @@ class KELVO_EXPORT KelvoEingabemaskeQt : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    friend class KelvoEingabemaskeQtAccessible;
+    class Accessible;  // what assistive technology sees of it
     class Private;
     KelvoEingabemaskeQt(QWidget* parent, std::shared_ptr<kelvo::MessageBox> messages,
                         bool designTime);

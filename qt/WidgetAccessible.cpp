@@ -4,41 +4,38 @@
 
 #include "WidgetHost.h"
 
-namespace {
-
-QAccessibleInterface* Make(const QString& className, QObject* object) {
+QAccessibleInterface* KelvoEingabemaskeQt::Accessible::Make(const QString& className,
+                                                            QObject* object) {
     if (className == QLatin1String("KelvoEingabemaskeQt") && object && object->isWidgetType()) {
-        return new KelvoEingabemaskeQtAccessible(*static_cast<KelvoEingabemaskeQt*>(object));
+        return new Accessible(*static_cast<KelvoEingabemaskeQt*>(object));
     }
     return nullptr;
 }
 
-}  // namespace
-
-KelvoEingabemaskeQtAccessible::KelvoEingabemaskeQtAccessible(KelvoEingabemaskeQt& widget)
+KelvoEingabemaskeQt::Accessible::Accessible(KelvoEingabemaskeQt& widget)
     : QAccessibleWidget(&widget, QAccessible::Grouping, QStringLiteral("Eingabemaske")) {}
 
-void KelvoEingabemaskeQtAccessible::Install() {
+void KelvoEingabemaskeQt::Accessible::Install() {
     static std::once_flag once;
     std::call_once(once, [] { QAccessible::installFactory(&Make); });
 }
 
-const KelvoEingabemaskeQt& KelvoEingabemaskeQtAccessible::Keypad() const {
+const KelvoEingabemaskeQt& KelvoEingabemaskeQt::Accessible::Keypad() const {
     return *static_cast<const KelvoEingabemaskeQt*>(widget());
 }
 
-int KelvoEingabemaskeQtAccessible::childCount() const {
+int KelvoEingabemaskeQt::Accessible::childCount() const {
     return Keypad().d_->Keypad().AccessibleChildCount();
 }
 
-QAccessibleInterface* KelvoEingabemaskeQtAccessible::child(int index) const {
+QAccessibleInterface* KelvoEingabemaskeQt::Accessible::child(int index) const {
     return Keypad().d_->Keypad().AccessibleChild(index);
 }
 
-int KelvoEingabemaskeQtAccessible::indexOfChild(const QAccessibleInterface* child) const {
+int KelvoEingabemaskeQt::Accessible::indexOfChild(const QAccessibleInterface* child) const {
     return Keypad().d_->Keypad().AccessibleIndexOf(child);
 }
 
-QAccessibleInterface* KelvoEingabemaskeQtAccessible::childAt(int x, int y) const {
+QAccessibleInterface* KelvoEingabemaskeQt::Accessible::childAt(int x, int y) const {
     return Keypad().d_->Keypad().AccessibleChildAt(Keypad().mapFromGlobal(QPoint(x, y)));
 }

@@ -2,13 +2,13 @@
 
 #include <QAccessibleWidget>
 
-class KelvoEingabemaskeQt;
+#include "KelvoEingabemaskeQt.h"
 
 // The widget as assistive technology sees it: a group whose children are the painted keypad's
 // keys, labels and picture, which are no widgets of their own.
-class KelvoEingabemaskeQtAccessible : public QAccessibleWidget {
+class KelvoEingabemaskeQt::Accessible : public QAccessibleWidget {
   public:
-    explicit KelvoEingabemaskeQtAccessible(KelvoEingabemaskeQt& widget);
+    explicit Accessible(KelvoEingabemaskeQt& widget);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -19,5 +19,6 @@ class KelvoEingabemaskeQtAccessible : public QAccessibleWidget {
     static void Install();
 
   private:
+    static QAccessibleInterface* Make(const QString& className, QObject* object);
     const KelvoEingabemaskeQt& Keypad() const;
 };

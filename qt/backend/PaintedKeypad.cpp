@@ -29,10 +29,15 @@ class Entry {
 
 }  // namespace
 
+class PaintedKeypad::Parts : public PaintedBackend {
+  public:
+    using PaintedBackend::PaintedBackend;
+};
+
 // The keyboard reaches the keypad while an entry is open: the keypad shown open, or opened on a
 // field while shown. An entry that ended lets go of its field.
 PaintedKeypad::PaintedKeypad(KeypadHost& host, std::shared_ptr<MessageBox> messages)
-    : backend_(std::make_shared<PaintedBackend>(host, std::move(messages))),
+    : backend_(std::make_shared<Parts>(host, std::move(messages))),
       maske_(std::make_unique<KelvoEingabemaske>(backend_)) {
     backend_->SetEntryOpen([weak = KelvoEingabemaske::Kern::Von(*maske_).weak_from_this()] {
         const auto maske = weak.lock();

@@ -20,8 +20,6 @@ class KelvoEingabemaske;
 
 namespace kelvo::qt {
 
-class PaintedBackend;
-
 // One keypad, painted: the keypad itself on the painted back end, behind the entry points a host
 // item calls (KeypadHost.h tells which event goes where). It is made and deleted by its host.
 //
@@ -80,7 +78,8 @@ class KELVO_EXPORT PaintedKeypad {
     QAccessibleInterface* AccessibleChildAt(const QPoint& local) const;
 
   private:
-    std::shared_ptr<PaintedBackend> backend_;
+    class Parts;  // the painted back end the keypad stands on, known inside the library only
+    std::shared_ptr<Parts> backend_;
     std::unique_ptr<KelvoEingabemaske> maske_;
 };
 

@@ -33,9 +33,21 @@ foreach(way package pkg-config)
         FIXTURES_REQUIRED kelvo_installed LABELS consumer)
 endforeach()
 
-# The check that no installed header names a type of the implementation must find one that does,
-# and must not count a name in a comment or a text.
+# No installed header names a type of the implementation; the check itself must find one that
+# does, and must not count a name in a comment or a text.
+set(source_dirs "")
+foreach(dir src qt quick modbus)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${dir})
+        list(APPEND source_dirs ${PROJECT_SOURCE_DIR}/${dir})
+    endif()
+endforeach()
+string(REPLACE ";" "|" source_dirs "${source_dirs}")
 set(names_script ${CMAKE_CURRENT_LIST_DIR}/InternalNames.cmake)
+add_test(NAME consumer_names COMMAND ${CMAKE_COMMAND}
+    -DINCLUDE_DIR=${consumer_prefix}/${CMAKE_INSTALL_INCLUDEDIR}/KelvoEingabemaske
+    -DSOURCE_DIRS=${source_dirs} -P ${names_script})
+set_tests_properties(consumer_names PROPERTIES FIXTURES_REQUIRED kelvo_installed LABELS consumer)
+
 set(names_case ${consumer_dir}/names-case)
 file(WRITE ${names_case}/source/inner/Geheim.h "struct Geheim {\n    int x;\n};\n")
 file(WRITE ${names_case}/source/Offen.h "// Offen, not Geheim.\nclass Offen {};\n")
