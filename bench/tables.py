@@ -112,6 +112,36 @@ def goal_rows(results, platform):
     return rows
 
 
+def quick(path):
+    """What bench_quick printed: per subject its tap to frame and creation in microseconds and its
+    heap per instance in bytes; None where it has no figure."""
+    figures = {}
+    for line in path.read_text().splitlines():
+        m = re.match(r"(\w+)\s+tap to frame:\s+([\d.]+) us", line)
+        if m:
+            figures.setdefault(m.group(1), {})["tap"] = float(m.group(2))
+        m = re.match(r"(\w+)\s+creation:\s+([\d.]+) us.*heap per instance:\s+([-\d.]+) KB", line)
+        if m:
+            figures.setdefault(m.group(1), {}).update(
+                creation=float(m.group(2)), heap=float(m.group(3)) * 1024)
+    return figures
+
+
+def quick_rows(results, platform):
+    f = quick(results / f"quick-{platform}.txt")
+    keypad, box, vkb = (f.get(n, {}) for n in ("keypad", "spinbox", "vkb"))
+    rows = []
+    for what, key, show, goal in (("a digit tap to the next frame", "tap", us, 1.0),
+                                  ("creation", "creation", us, 1.0),
+                                  ("heap per instance (N = 50)", "heap", kb, None)):
+        r = ratio(keypad.get(key), box.get(key))
+        cell = lambda d: show(d[key]) if key in d else "-"
+        rows.append((what, platform, cell(keypad), cell(box), cell(vkb),
+                     f"{r:.3f}" if r else "-", f"at most {goal:.1f}" if goal else "-",
+                     verdict(r, goal) if goal else "-"))
+    return rows
+
+
 def table(header, rows):
     lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     lines += ["| " + " | ".join(str(c) for c in row) + " |" for row in rows]
@@ -134,6 +164,18 @@ def section(results):
             rows += [(what, platform, *rest) for what, *rest in goal_rows(results, platform)]
     out.append(table(["figure", "platform", "keypad", "QDoubleSpinBox", "hand-made keypad",
                       "ratio", "goal", "goal met"], rows))
+
+    rows = []
+    for platform in PLATFORMS:
+        if (results / f"quick-{platform}.txt").exists():
+            rows += quick_rows(results, platform)
+    if rows:
+        out += ["", "### Qt Quick keypad beside SpinBox and the Virtual Keyboard (`bench_quick`)", "",
+                "The `Eingabemaske` item over a QtQuick.Controls `SpinBox` of the same run and "
+                "platform; the Virtual Keyboard beside them. Medians of 300 taps and 100 creations.",
+                ""]
+        out.append(table(["figure", "platform", "Eingabemaske", "SpinBox", "Virtual Keyboard",
+                          "ratio", "goal", "goal met"], rows))
 
     core = runs(results / "core.json")
     out += ["", "### Core on the in-memory back end (`bench_core`)", ""]

@@ -7,6 +7,12 @@ include(CMakePackageConfigHelpers)
 set(kelvo_include_dir ${CMAKE_INSTALL_INCLUDEDIR}/KelvoEingabemaske)
 set(kelvo_pictures_dir ${CMAKE_INSTALL_DATADIR}/KelvoEingabemaske)
 set(kelvo_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/KelvoEingabemaske)
+# QML modules go where Qt keeps its own, relative to the prefix.
+if(QT6_INSTALL_QML)
+    set(kelvo_qml_dir ${QT6_INSTALL_QML})
+else()
+    set(kelvo_qml_dir ${CMAKE_INSTALL_LIBDIR}/qml)
+endif()
 
 # Each library on Qt (the widget, the Modbus fields) has an export set of its own, so that the
 # package asks for a Qt module only when its component is asked for.
@@ -31,11 +37,15 @@ foreach(component Qt Modbus)
     endif()
 endforeach()
 
+if(TARGET KelvoEingabemaskeObjektFeld)
+    include(${PROJECT_SOURCE_DIR}/quick/Install.cmake)
+endif()
+
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Standard DESTINATION ${kelvo_pictures_dir})
 
 # The programs find the libraries relative to themselves, in whatever prefix they were put.
 file(RELATIVE_PATH bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-foreach(program eingabemaske-sim kelvo-demo)
+foreach(program eingabemaske-sim kelvo-demo kelvo-demo-quick)
     if(TARGET ${program})
         set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -45,7 +55,7 @@ endforeach()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/KelvoEingabemaskeConfig.cmake.in
     ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfig.cmake
     INSTALL_DESTINATION ${kelvo_package_dir}
-    PATH_VARS kelvo_include_dir kelvo_pictures_dir)
+    PATH_VARS kelvo_include_dir kelvo_pictures_dir kelvo_qml_dir)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfig.cmake

@@ -44,3 +44,13 @@ if(TARGET KelvoEingabemaskeModbus)
         "Bound fields of the keypad on a controller's Modbus TCP holding registers"
         "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6SerialBus" " -fPIC")
 endif()
+if(TARGET KelvoEingabemaskeObjektFeld)
+    kelvo_pkg_config(kelvo-eingabemaske-objektfeld KelvoEingabemaskeObjektFeld
+        "KelvoEingabemaske ObjektFeld" "Any QObject as the keypad's bound field"
+        "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6Gui" " -fPIC")
+endif()
+if(TARGET KelvoEingabemaskeQuick)
+    kelvo_pkg_config(kelvo-eingabemaske-quick KelvoEingabemaskeQuick "KelvoEingabemaske Quick"
+        "The keypad as a Qt Quick item, in the QML module Kelvo.Eingabemaske"
+        "kelvo-eingabemaske-objektfeld = ${PROJECT_VERSION}, Qt6Quick, Qt6Qml" " -fPIC")
+endif()

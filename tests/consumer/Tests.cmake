@@ -27,6 +27,7 @@ foreach(way package pkg-config)
         "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
         -DQT=$<TARGET_EXISTS:KelvoEingabemaskeQt> -DMODBUS=$<TARGET_EXISTS:KelvoEingabemaskeModbus>
         "-DDEMO_SOURCE=$<$<TARGET_EXISTS:kelvo-demo>:${PROJECT_SOURCE_DIR}/demo>"
+        -DQUICK=$<TARGET_EXISTS:KelvoEingabemaskeQuick>
         -DCTEST=${CMAKE_CTEST_COMMAND}
         -P ${consumer_script})
     set_tests_properties(consumer_${way} PROPERTIES

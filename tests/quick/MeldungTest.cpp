@@ -122,14 +122,3 @@ TEST_F(MeldungPrueffeld, OhneEngineUndOhneFensterGibtEsDieMeldungAuchOhneQApplic
 
 }  // namespace
 }  // namespace kelvo::test
-
-// A QGuiApplication and nothing more: the box must not need a QApplication. Listing the tests
-// makes none, and so needs no display.
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (::testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    QGuiApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,0 +1,291 @@
+#include "KelvoEingabemaskeQuick.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTouchEvent>
+
+#include "ObjektFeld.h"
+#include "QuickAccessible.h"
+#include "QuickHost.h"
+#include "control/KelvoEingabemaske.h"
+
+using kelvo::qt::PaintedKeypad;
+
+KelvoEingabemaskeQuick::KelvoEingabemaskeQuick(QQuickItem* parent)
+    : QQuickPaintedItem(parent), d(std::make_unique<Private>(*this)) {
+    // The keypad paints every pixel it exposes, so nothing under it is painted.
+    setOpaquePainting(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptTouchEvents(true);
+    QuickAccessible::Install();
+    // An item made with a parent is in its window before it can hear of it.
+    d->Fenster(window());
+}
+
+// The keypad terminates while its host still stands, so its last calls reach it.
+KelvoEingabemaskeQuick::~KelvoEingabemaskeQuick() {
+    if (d->Beende()) {
+        // The keypad is being made further up the stack; its host goes when that is done.
+        static_cast<void>(d.release());
+    }
+}
+
+bool KelvoEingabemaskeQuick::start() const {
+    return d->Keypad() ? d->Keypad()->Maske().Start() : d->start;
+}
+
+void KelvoEingabemaskeQuick::setStart(bool start) {
+    const bool vorher = this->start();
+    d->start = start;
+    // Making the keypad may show a message box, and a host may end the item meanwhile.
+    QPointer<KelvoEingabemaskeQuick> self(this);
+    if (isComponentComplete()) {
+        d->Erzeuge();
+    }
+    if (self && d->Keypad()) {
+        d->Keypad()->Maske().SetStart(start);
+        if (self) {
+            d->Keypad()->EntryChanged();
+        }
+        if (self && start) {
+            d->Geoeffnet();
+        }
+    }
+    if (self) {
+        d->Abgleichen();
+    }
+    if (self && this->start() != vorher) {
+        emit startChanged();
+    }
+}
+
+QObject* KelvoEingabemaskeQuick::variable() const {
+    return d->Gebunden();
+}
+
+void KelvoEingabemaskeQuick::setVariable(QObject* field) {
+    d->objekt = field;
+    setFeld(field ? std::make_shared<kelvo::ObjektFeld>(field) : nullptr);
+}
+
+void KelvoEingabemaskeQuick::setFeld(std::shared_ptr<kelvo::Dispatch> field) {
+    if (!dynamic_cast<kelvo::ObjektFeld*>(field.get())) {
+        d->objekt = nullptr;
+    }
+    d->feld = field;
+    QPointer<KelvoEingabemaskeQuick> self(this);
+    if (isComponentComplete()) {
+        d->Erzeuge();
+    }
+    if (self && d->Keypad()) {
+        d->Keypad()->Maske().SetVariable(std::move(field));
+    }
+    if (self) {
+        d->Abgleichen();
+    }
+}
+
+int KelvoEingabemaskeQuick::aufloesung() const {
+    return d->aufloesung;
+}
+
+void KelvoEingabemaskeQuick::setAufloesung(int breite) {
+    if (breite == d->aufloesung) {
+        return;
+    }
+    d->aufloesung = breite;
+    emit aufloesungChanged();
+}
+
+QString KelvoEingabemaskeQuick::kommaZeichen() const {
+    return QString::fromStdString(
+        const_cast<KelvoEingabemaskeQuick*>(this)->maske().KommaZeichen());
+}
+
+QRectF KelvoEingabemaskeQuick::taste(const QString& name) const {
+    QAccessibleInterface* keypad =
+        QAccessible::queryAccessibleInterface(const_cast<KelvoEingabemaskeQuick*>(this));
+    for (const QAccessible::Text art : {QAccessible::Description, QAccessible::Name}) {
+        for (int i = 0; keypad && i < keypad->childCount(); ++i) {
+            QAccessibleInterface* kind = keypad->child(i);
+            if (kind && kind->text(art) == name) {
+                const QRect global = kind->rect();
+                return QRectF(mapFromGlobal(QPointF(global.topLeft())), QSizeF(global.size()));
+            }
+        }
+    }
+    return {};
+}
+
+void KelvoEingabemaskeQuick::setMessageBox(std::shared_ptr<kelvo::MessageBox> messages) {
+    d->messages = std::move(messages);
+}
+
+kelvo::KelvoEingabemaske& KelvoEingabemaskeQuick::maske() {
+    d->Erzeuge();
+    return d->Keypad()->Maske();
+}
+
+void KelvoEingabemaskeQuick::paint(QPainter* painter) {
+    const QRect exposed = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect()
+                                                 : boundingRect().toAlignedRect();
+    if (d->Keypad()) {
+        d->Keypad()->Paint(*painter, exposed);
+    } else {
+        painter->fillRect(exposed, fillColor());
+    }
+}
+
+// Made after the QML around the item is complete, its Component.onCompleted handlers included.
+void KelvoEingabemaskeQuick::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    QMetaObject::invokeMethod(
+        this, [this] { d->Erzeuge(); }, Qt::QueuedConnection);
+}
+
+void KelvoEingabemaskeQuick::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        d->Fenster(value.window);
+    }
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
+        d->SichtAbgleichen();
+    }
+}
+
+void KelvoEingabemaskeQuick::geometryChange(const QRectF& neu, const QRectF& alt) {
+    QQuickPaintedItem::geometryChange(neu, alt);
+    if (neu.size() != alt.size() && d->Keypad()) {
+        d->Keypad()->Resized();
+    }
+}
+
+// The window's keys reach the keypad while it wants the keyboard, and Qt's focus stays where it
+// is: a host item that takes text input (a TextField with the active focus) keeps its keys.
+bool KelvoEingabemaskeQuick::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window() || !d->Keypad()) {
+        return QQuickPaintedItem::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::LocaleChange:
+            d->Keypad()->LocaleChanged();
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return Taste(static_cast<QKeyEvent&>(*event));
+        default:
+            break;
+    }
+    return QQuickPaintedItem::eventFilter(watched, event);
+}
+
+// Input reaches the keypad once Qt Quick has delivered the event: a handler of the keypad may
+// delete the item, and Qt Quick touches the item it delivered to after its handler returns.
+void KelvoEingabemaskeQuick::Nachher(std::function<void(kelvo::qt::PaintedKeypad&)> tat) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, tat = std::move(tat)] {
+            if (d->Keypad()) {
+                tat(*d->Keypad());
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void KelvoEingabemaskeQuick::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !d->Keypad()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Nachher(
+        [at = event->position()](PaintedKeypad& k) { k.PointerPress(PaintedKeypad::kMouse, at); });
+}
+
+void KelvoEingabemaskeQuick::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    Nachher(
+        [at = event->position()](PaintedKeypad& k) { k.PointerMove(PaintedKeypad::kMouse, at); });
+}
+
+void KelvoEingabemaskeQuick::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        Nachher([at = event->position()](PaintedKeypad& k) {
+            k.PointerRelease(PaintedKeypad::kMouse, at);
+        });
+    }
+}
+
+void KelvoEingabemaskeQuick::mouseUngrabEvent() {
+    Nachher([](PaintedKeypad& k) { k.PointerCancel(PaintedKeypad::kMouse); });
+}
+
+// Every finger is told to the keypad, which keeps to the first one down.
+void KelvoEingabemaskeQuick::touchEvent(QTouchEvent* event) {
+    if (!d->Keypad()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->type() == QEvent::TouchCancel) {
+        touchUngrabEvent();
+        return;
+    }
+    for (const QEventPoint& punkt : event->points()) {
+        const int id = punkt.id();
+        const QPointF at = punkt.position();
+        switch (punkt.state()) {
+            case QEventPoint::Pressed:
+                d->zeiger.insert(id);
+                Nachher([id, at](PaintedKeypad& k) { k.PointerPress(id, at); });
+                break;
+            case QEventPoint::Updated:
+                Nachher([id, at](PaintedKeypad& k) { k.PointerMove(id, at); });
+                break;
+            case QEventPoint::Released:
+                d->zeiger.remove(id);
+                Nachher([id, at](PaintedKeypad& k) { k.PointerRelease(id, at); });
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void KelvoEingabemaskeQuick::touchUngrabEvent() {
+    for (const int id : std::exchange(d->zeiger, {})) {
+        Nachher([id](PaintedKeypad& k) { k.PointerCancel(id); });
+    }
+}
+
+// Whether the keypad takes a key is known at once; what the key does comes after the delivery.
+bool KelvoEingabemaskeQuick::Taste(QKeyEvent& event) {
+    const QQuickItem* fokus = window()->activeFocusItem();
+    const bool textEingabe = fokus && fokus != this && (fokus->flags() & ItemAcceptsInputMethod);
+    if (!d->WillTastatur() || textEingabe || !d->Keypad()->ShortcutOverride(event)) {
+        return false;
+    }
+    event.accept();
+    if (event.type() == QEvent::ShortcutOverride) {
+        return true;
+    }
+    auto kopie = std::make_shared<QKeyEvent>(event.type(), event.key(), event.modifiers(),
+                                             event.nativeScanCode(), event.nativeVirtualKey(),
+                                             event.nativeModifiers(), event.text(),
+                                             event.isAutoRepeat(), event.count(), event.device());
+    Nachher([kopie](PaintedKeypad& k) {
+        if (kopie->type() == QEvent::KeyPress) {
+            k.KeyPress(*kopie);
+        } else {
+            k.KeyRelease(*kopie);
+        }
+    });
+    return true;
+}
