@@ -11,6 +11,7 @@
 #include "TourInput.h"
 #include "TourSteps.h"
 #include "platform/Conversions.h"
+#include "platform/Failure.h"
 
 namespace kelvo::demo {
 
@@ -190,8 +191,17 @@ class Tour {
             say_("  MISMATCH: events expected:" + expected);
             ok = false;
         }
-        const Variant value = tile.field()->Get("Value");
         const Variant expected = step.committed.value_or(tile.definition().value);
+        Variant value;
+        try {
+            value = tile.field()->Get("Value");
+        } catch (const Failure& f) {
+            // A field on a controller that does not answer has no value; the tour says so and
+            // fails instead of ending the demo.
+            say_("  MISMATCH: Value expected " + ToText(expected, ".") + ", the field has none (" +
+                 f.Description() + ")");
+            return false;
+        }
         std::string line = "  field shows " + shown(tile) + " " + tile.definition().unit +
                            " (Value " + ToText(value, ".") + ", " + TypeText(*tile.field()) + ")";
         if (value == expected) {
