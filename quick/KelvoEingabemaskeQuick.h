@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -37,7 +36,6 @@ class PaintedKeypad;
 // item, deleting it included: the keypad finishes the operation that called them first.
 class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickPaintedItem {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Eingabemaske)
     Q_PROPERTY(bool start READ start WRITE setStart NOTIFY startChanged)
     Q_PROPERTY(QObject* variable READ variable WRITE setVariable NOTIFY variableChanged)
     Q_PROPERTY(int aufloesung READ aufloesung WRITE setAufloesung NOTIFY aufloesungChanged)
@@ -75,6 +73,9 @@ class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickPaintedItem {
 
     void paint(QPainter* painter) override;
 
+    // The item's own part, known inside the library only.
+    class Private;
+
   signals:
     void eingabeAenderung();
     void eingabeFertig();
@@ -98,8 +99,6 @@ class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickPaintedItem {
     void Nachher(std::function<void(kelvo::qt::PaintedKeypad&)> tat);
     bool Taste(QKeyEvent& event);
 
-    class Private;
     friend class Private;
-    friend class QuickAccessible;
     std::unique_ptr<Private> d;
 };

@@ -7,6 +7,7 @@ set(quick_sources
     KelvoEingabemaskeQuick.cpp KelvoEingabemaskeQuick.h
     QuickAccessible.cpp QuickAccessible.h
     QuickHost.cpp QuickHost.h
+    QuickTypen.h
     Vorschau.cpp Vorschau.h
     QmlDienste.cpp QmlDienste.h
     QmlWertFeld.cpp QmlWertFeld.h

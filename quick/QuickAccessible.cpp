@@ -39,22 +39,22 @@ QAccessibleInterface* QuickAccessible::parent() const {
 }
 
 int QuickAccessible::childCount() const {
-    const auto* keypad = Item().d->Keypad();
+    const auto* keypad = KelvoEingabemaskeQuick::Private::KeypadVon(Item());
     return keypad ? keypad->AccessibleChildCount() : 0;
 }
 
 QAccessibleInterface* QuickAccessible::child(int index) const {
-    const auto* keypad = Item().d->Keypad();
+    const auto* keypad = KelvoEingabemaskeQuick::Private::KeypadVon(Item());
     return keypad ? keypad->AccessibleChild(index) : nullptr;
 }
 
 int QuickAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const auto* keypad = Item().d->Keypad();
+    const auto* keypad = KelvoEingabemaskeQuick::Private::KeypadVon(Item());
     return keypad ? keypad->AccessibleIndexOf(child) : -1;
 }
 
 QAccessibleInterface* QuickAccessible::childAt(int x, int y) const {
-    const auto* keypad = Item().d->Keypad();
+    const auto* keypad = KelvoEingabemaskeQuick::Private::KeypadVon(Item());
     return keypad ? keypad->AccessibleChildAt(Item().mapFromGlobal(QPointF(x, y)).toPoint())
                   : nullptr;
 }

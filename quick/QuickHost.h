@@ -15,6 +15,11 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
   public:
     explicit Private(KelvoEingabemaskeQuick& item) : item_(&item) {}
 
+    // The painted keypad of an item, or null before it is made; for the item's accessible face.
+    static const kelvo::qt::PaintedKeypad* KeypadVon(const KelvoEingabemaskeQuick& item) {
+        return item.d->Keypad();
+    }
+
     // Makes the keypad, once, and hands it the field and the start set so far.
     void Erzeuge();
     kelvo::qt::PaintedKeypad* Keypad() const { return keypad_.get(); }
