@@ -1,6 +1,5 @@
 #include "backend/FitText.h"
 
-#include <QFontMetricsF>
 #include <QTransform>
 #include <algorithm>
 
@@ -12,16 +11,7 @@ constexpr qreal kSmallestPoints = 6;
 
 }  // namespace
 
-QFont FittedFont(const QFont& font, const QString& text, qreal width) {
-    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
-    if (wide <= width || width <= 0) {
-        return font;
-    }
-    QFont shown = font;
-    shown.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * width / wide));
-    return shown;
-}
-
+// Laid out in its own font first: most captions fit, and they are then shaped once.
 const QStaticText& FittedCaption::For(const QString& text, const QFont& font, qreal room) {
     if (text != text_ || room != room_ || font != font_) {
         text_ = text;
@@ -29,8 +19,13 @@ const QStaticText& FittedCaption::For(const QString& text, const QFont& font, qr
         room_ = room;
         caption_ = QStaticText(text);
         caption_.setTextFormat(Qt::PlainText);
-        shown_ = FittedFont(font, text, room);
+        shown_ = font;
         caption_.prepare(QTransform(), shown_);
+        const qreal wide = caption_.size().width();
+        if (wide > room && room > 0) {
+            shown_.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() * room / wide));
+            caption_.prepare(QTransform(), shown_);
+        }
     }
     return caption_;
 }

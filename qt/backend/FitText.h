@@ -6,13 +6,10 @@
 
 namespace kelvo::qt {
 
-// The font a caption is shown in within the given width: its own, or a smaller size of it when
-// the caption is wider. A cut caption would mislead the operator.
-QFont FittedFont(const QFont& font, const QString& text, qreal width);
-
 // A caption laid out once for its text, font and room: an item is repainted on every touch, its
-// caption seldom changes. It is drawn in the font it was laid out in (Font()): a painter's other
-// font lays it out again.
+// caption seldom changes. It is shown in its own font, or in a smaller size of it when it is
+// wider than its room: a cut caption would mislead the operator. It is drawn in the font it was
+// laid out in (Font()): a painter's other font lays it out again.
 class FittedCaption {
   public:
     const QStaticText& For(const QString& text, const QFont& font, qreal room);

@@ -57,12 +57,20 @@ void PaintedLabel::SetBackColor(Colour colour) {
     }
 }
 
+qreal PaintedLabel::Blank() const {
+    if (blank_ < 0 || blankFont_ != shownFont_) {
+        blankFont_ = shownFont_;
+        blank_ = QFontMetricsF(shownFont_).horizontalAdvance(QLatin1Char(' '));
+    }
+    return blank_;
+}
+
 void PaintedLabel::Paint(QPainter& painter, const QRect& room) const {
     const QRect& r = place_;
     painter.fillRect(r, ToQColor(back_));
     // The caption keeps a blank's width clear of a border and of an item in front that covers
     // part of the label, so that it never reads as one with the other's text.
-    const qreal blank = QFontMetricsF(shownFont_).horizontalAdvance(QLatin1Char(' '));
+    const qreal blank = Blank();
     QRectF free = QRectF(room);
     if (room.left() > r.left()) {
         free.setLeft(free.left() + blank);

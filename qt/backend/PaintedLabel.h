@@ -25,12 +25,17 @@ class PaintedLabel : public PaintedControl<Label> {
     const QString& Text() const { return text_; }
 
   private:
+    // A blank's width in the shown font, measured again only when the font changed.
+    qreal Blank() const;
+
     QString text_;
     Colour fore_;
     Colour back_;
     Qt::Alignment alignment_;
     bool border_;
     mutable FittedCaption caption_;
+    mutable QFont blankFont_;
+    mutable qreal blank_ = -1;
 };
 
 }  // namespace kelvo::qt
