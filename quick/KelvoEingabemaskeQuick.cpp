@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTouchEvent>
 
+#include "Flicken.h"
 #include "ObjektFeld.h"
 #include "QuickAccessible.h"
 #include "QuickHost.h"
@@ -17,9 +18,8 @@
 using kelvo::qt::PaintedKeypad;
 
 KelvoEingabemaskeQuick::KelvoEingabemaskeQuick(QQuickItem* parent)
-    : QQuickPaintedItem(parent), d(std::make_unique<Private>(*this)) {
-    // The keypad paints every pixel it exposes, so nothing under it is painted.
-    setOpaquePainting(true);
+    : QQuickItem(parent), d(std::make_unique<Private>(*this)) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     QuickAccessible::Install();
@@ -131,25 +131,30 @@ kelvo::KelvoEingabemaske& KelvoEingabemaskeQuick::maske() {
     return d->Keypad()->Maske();
 }
 
-void KelvoEingabemaskeQuick::paint(QPainter* painter) {
-    const QRect exposed = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect()
-                                                 : boundingRect().toAlignedRect();
-    if (d->Keypad()) {
-        d->Keypad()->Paint(*painter, exposed);
-    } else {
-        painter->fillRect(exposed, fillColor());
+// Called while the window's render thread holds the item's thread, so the keypad may be read.
+QSGNode* KelvoEingabemaskeQuick::updatePaintNode(QSGNode* alt, UpdatePaintNodeData*) {
+    auto* knoten = static_cast<kelvo::quick::Flicken*>(alt);
+    if (!d->Keypad() || !window()) {
+        delete knoten;
+        return nullptr;
     }
+    if (!knoten) {
+        knoten = new kelvo::quick::Flicken;
+    }
+    knoten->Erneuere(*window(), size().toSize(), window()->effectiveDevicePixelRatio(),
+                     d->Geaendert(), d->Maler());
+    return knoten;
 }
 
 // Made after the QML around the item is complete, its Component.onCompleted handlers included.
 void KelvoEingabemaskeQuick::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     QMetaObject::invokeMethod(
         this, [this] { d->Erzeuge(); }, Qt::QueuedConnection);
 }
 
 void KelvoEingabemaskeQuick::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickPaintedItem::itemChange(change, value);
+    QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
         d->Fenster(value.window);
     }
@@ -159,7 +164,7 @@ void KelvoEingabemaskeQuick::itemChange(ItemChange change, const ItemChangeData&
 }
 
 void KelvoEingabemaskeQuick::geometryChange(const QRectF& neu, const QRectF& alt) {
-    QQuickPaintedItem::geometryChange(neu, alt);
+    QQuickItem::geometryChange(neu, alt);
     if (neu.size() != alt.size() && d->Keypad()) {
         d->Keypad()->Resized();
     }
@@ -169,7 +174,7 @@ void KelvoEingabemaskeQuick::geometryChange(const QRectF& neu, const QRectF& alt
 // is: a host item that takes text input (a TextField with the active focus) keeps its keys.
 bool KelvoEingabemaskeQuick::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window() || !d->Keypad()) {
-        return QQuickPaintedItem::eventFilter(watched, event);
+        return QQuickItem::eventFilter(watched, event);
     }
     switch (event->type()) {
         case QEvent::LocaleChange:
@@ -182,7 +187,7 @@ bool KelvoEingabemaskeQuick::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    return QQuickPaintedItem::eventFilter(watched, event);
+    return QQuickItem::eventFilter(watched, event);
 }
 
 // Input reaches the keypad once Qt Quick has delivered the event: a handler of the keypad may

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -34,7 +34,7 @@ class PaintedKeypad;
 //
 // Handlers of the signals, the field's change signals and the services may do anything with the
 // item, deleting it included: the keypad finishes the operation that called them first.
-class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickPaintedItem {
+class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(bool start READ start WRITE setStart NOTIFY startChanged)
     Q_PROPERTY(QObject* variable READ variable WRITE setVariable NOTIFY variableChanged)
@@ -71,8 +71,6 @@ class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickPaintedItem {
     // The keypad itself, for hosts that read its state; made on first use.
     kelvo::KelvoEingabemaske& maske();
 
-    void paint(QPainter* painter) override;
-
     // The item's own part, known inside the library only.
     class Private;
 
@@ -85,6 +83,7 @@ class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickPaintedItem {
 
   protected:
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* alt, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& neu, const QRectF& alt) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

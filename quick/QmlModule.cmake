@@ -5,6 +5,7 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 set(quick_sources
     KelvoEingabemaskeQuick.cpp KelvoEingabemaskeQuick.h
+    Flicken.cpp Flicken.h
     QuickAccessible.cpp QuickAccessible.h
     QuickHost.cpp QuickHost.h
     QuickTypen.h

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "ObjektFeld.h"
 #include "QmlDienste.h"
@@ -138,9 +139,50 @@ void KelvoEingabemaskeQuick::Private::Fenster(QQuickWindow* fenster) {
     }
 }
 
+// A key pressed and released before the next frame asks twice for the same rectangle. What
+// changed is painted as soon as the input that changed it is handled, in the time the item waits
+// for its frame; the frame then only shows it. While the item is not in sight, nothing is painted
+// before a frame asks for it, and a flood of changes comes down to the whole keypad.
 void KelvoEingabemaskeQuick::Private::Update(const QRect& rect) {
-    if (item_) {
-        item_->update(rect);
+    if (!item_) {
+        return;
+    }
+    using Stueck = kelvo::quick::Flicken::Stueck;
+    if (std::none_of(geaendert_.begin(), geaendert_.end(), [&rect](const Stueck& schon) {
+            return schon.bild.isNull() && schon.rect.contains(rect);
+        })) {
+        std::erase_if(geaendert_,
+                      [&rect](const Stueck& schon) { return rect.contains(schon.rect); });
+        geaendert_.push_back({rect, {}});
+    }
+    if (geaendert_.size() > kelvo::quick::Flicken::kMostPatches) {
+        geaendert_ = {{QRect(QPoint(0, 0), Size()), {}}};
+    }
+    item_->update();
+    if (!vormalen_) {
+        vormalen_ = true;
+        QMetaObject::invokeMethod(
+            item_, [this] { Vormalen(); }, Qt::QueuedConnection);
+    }
+}
+
+kelvo::quick::Flicken::Maler KelvoEingabemaskeQuick::Private::Maler() const {
+    return [keypad = keypad_.get()](QPainter& painter, const QRect& rect) {
+        keypad->Paint(painter, rect);
+    };
+}
+
+void KelvoEingabemaskeQuick::Private::Vormalen() {
+    vormalen_ = false;
+    if (!keypad_ || !item_ || !gezeigt_ || !item_->window()) {
+        return;
+    }
+    const qreal dpr = item_->window()->effectiveDevicePixelRatio();
+    const QRect flaeche(QPoint(0, 0), Size());
+    for (kelvo::quick::Flicken::Stueck& stueck : geaendert_) {
+        if (stueck.bild.isNull() && flaeche.contains(stueck.rect) && stueck.rect != flaeche) {
+            stueck.bild = kelvo::quick::Flicken::Male(stueck.rect, dpr, Maler());
+        }
     }
 }
 

@@ -4,7 +4,10 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "Flicken.h"
 #include "KelvoEingabemaskeQuick.h"
 #include "backend/KeypadHost.h"
 #include "backend/PaintedKeypad.h"
@@ -39,6 +42,13 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
     // The item's window now; the keypad follows whether it is shown and its locale.
     void Fenster(QQuickWindow* fenster);
     bool WillTastatur() const { return tastatur_; }
+    // What the keypad asked to be painted since the last frame, in the order it asked;
+    // forgets it.
+    std::vector<kelvo::quick::Flicken::Stueck> Geaendert() { return std::exchange(geaendert_, {}); }
+    // Paints what changed while the item waits for its frame.
+    void Vormalen();
+    // Paints the keypad as it is now; only while there is a keypad.
+    kelvo::quick::Flicken::Maler Maler() const;
 
     std::shared_ptr<kelvo::Dispatch> feld;
     QPointer<QObject> objekt;
@@ -68,4 +78,6 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
     QObject* gemeldet_ = nullptr;  // the field the item last told of
     QPointer<QQuickWindow> fenster_;
     QMetaObject::Connection sichtbar_;
+    std::vector<kelvo::quick::Flicken::Stueck> geaendert_;
+    bool vormalen_ = false;  // a Vormalen is on its way
 };
