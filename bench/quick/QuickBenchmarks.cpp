@@ -13,9 +13,11 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "KelvoEingabemaskeQuick.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr int kTaps = 300;
 constexpr int kCreations = 100;
 constexpr int kResident = 50;
+constexpr int kFrameMs = 17;
 
 const char* const kKeypad =
     "import QtQuick\nimport Kelvo.Eingabemaske\n"
@@ -82,12 +85,19 @@ struct Buehne {
         wurzel->setParentItem(fenster.contentItem());
         fenster.show();
         static_cast<void>(QTest::qWaitForWindowExposed(&fenster));
+        // The Virtual Keyboard shows its keys only for a text field with the active focus, in an
+        // active window.
+        fenster.requestActivate();
+        static_cast<void>(QTest::qWaitForWindowActive(&fenster));
+        if (QQuickItem* eingabe = Benannt(wurzel.get(), "eingabe")) {
+            eingabe->forceActiveFocus();
+        }
         QTest::qWait(100);
     }
 
     // From just before the press to the frame that shows the tap.
     double Tap(QPointF wo) {
-        bool gezeigt = false;
+        std::atomic<bool> gezeigt = false;
         const auto verbindung =
             QObject::connect(&fenster, &QQuickWindow::frameSwapped, [&gezeigt] { gezeigt = true; });
         QElapsedTimer uhr;
@@ -100,14 +110,17 @@ struct Buehne {
         }
         const double us = uhr.nsecsElapsed() / 1000.0;
         QObject::disconnect(verbindung);
-        // Frames still on their way would be counted by the next tap.
-        QTest::qWait(5);
+        // Frames still on their way would be counted by the next tap. The pause is drawn at random
+        // over more than a frame, so that taps fall at every phase of the window's frame clock
+        // rather than locking to one.
+        QTest::qWait(std::uniform_int_distribution<int>(5, 5 + kFrameMs)(zufall));
         return us;
     }
 
     QQmlEngine engine;
     QQmlComponent component{&engine};
     QQuickWindow fenster;
+    std::mt19937 zufall{2026};
     std::unique_ptr<QQuickItem> wurzel;
 };
 
