@@ -24,9 +24,11 @@ void Print() {
                  "\n"
                  "stat::kelvo_value_writes_checked: %" PRIu64
                  "\n"
+                 "stat::kelvo_value_writes_checked_held_only: %" PRIu64
+                 "\n"
                  "kelvo_fuzz: checked %.1f %% of open-entry states and %.1f %% of Value writes\n",
                  counts.openStates, counts.openChecked, counts.valueWrites, counts.valueChecked,
-                 Percent(counts.openChecked, counts.openStates),
+                 counts.valueHeldOnly, Percent(counts.openChecked, counts.openStates),
                  Percent(counts.valueChecked, counts.valueWrites));
 }
 

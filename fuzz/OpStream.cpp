@@ -72,9 +72,19 @@ constexpr auto kOpCodes = MakeCodes<Op>({0, 2, 8, 8, 8, 8, 8, 8, 2, 8, 8, 8, 8, 
 // A value whose reading fails makes its field faulty.
 constexpr auto kValueCodes =
     MakeCodes<ValueKind>({0, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 14, 2});
+// A DecPoint that is no number blinds the text check as long as the field keeps it, so the kinds
+// that seldom read as a number (null, texts, errors, objects) are rare there too.
+constexpr auto kDecPointCodes =
+    MakeCodes<ValueKind>({0, 2, 14, 14, 14, 14, 14, 14, 2, 14, 14, 14, 2, 2, 14, 4, 14, 2});
 static_assert(kOpCodes.decode[0] == Op::Nothing && kOpCodes.decode[255] == Op::Automation);
 static_assert(kValueCodes.decode[0] == ValueKind::Empty &&
               kValueCodes.decode[255] == ValueKind::Fail);
+static_assert(kDecPointCodes.decode[0] == ValueKind::Empty &&
+              kDecPointCodes.decode[255] == ValueKind::Fail);
+
+const Codes<ValueKind>& ValueCodes(bool decPoint) {
+    return decPoint ? kDecPointCodes : kValueCodes;
+}
 
 template <class T>
 T Bits(uint64_t raw) {
@@ -83,6 +93,11 @@ T Bits(uint64_t raw) {
 }
 
 }  // namespace
+
+bool IsDecPoint(const Step& step, size_t index) {
+    return (step.op == Op::Field && index == kDecPoint) ||
+           (step.op == Op::Set && step.bytes.at(0) % kMembers.size() == kDecPoint);
+}
 
 std::string_view Layout(Op op) {
     static constexpr std::array<std::string_view, static_cast<size_t>(Op::Count)> kLayouts = {
@@ -137,15 +152,15 @@ Step Reader::ReadStep(const std::shared_ptr<Dispatch>& object) {
                 step.text = Text();
                 break;
             default:
-                step.values.push_back(ReadValue(object));
+                step.values.push_back(ReadValue(object, IsDecPoint(step, step.values.size())));
                 break;
         }
     }
     return step;
 }
 
-Value Reader::ReadValue(const std::shared_ptr<Dispatch>& object) {
-    const ValueKind kind = kValueCodes.decode[Byte()];
+Value Reader::ReadValue(const std::shared_ptr<Dispatch>& object, bool decPoint) {
+    const ValueKind kind = ValueCodes(decPoint).decode[Byte()];
     switch (kind) {
         case ValueKind::Empty:
             return {};
@@ -220,7 +235,8 @@ void Writer::WriteStep(const Step& step) {
                 Text(step.text);
                 break;
             default:
-                WriteValue(step.values.at(v++));
+                WriteValue(step.values.at(v), IsDecPoint(step, v));
+                ++v;
                 break;
         }
     }
@@ -248,8 +264,8 @@ void Writer::Text(std::string_view text) {
     }
 }
 
-void Writer::WriteValue(const Value& value) {
-    auto kind = [&](ValueKind k) { Byte(kValueCodes.encode[static_cast<size_t>(k)]); };
+void Writer::WriteValue(const Value& value, bool decPoint) {
+    auto kind = [&](ValueKind k) { Byte(ValueCodes(decPoint).encode[static_cast<size_t>(k)]); };
     if (value.fails) {
         kind(ValueKind::Fail);
         return;

@@ -192,6 +192,10 @@ struct Step {
 // The operands of each op: b byte, f single, u 16-bit number, t text, v value.
 std::string_view Layout(Op op);
 
+// Whether the step's value with this index is a field's DecPoint: the second of a new field's
+// values, or the value set on that member. Its kinds have their own shares of the codes.
+bool IsDecPoint(const Step& step, size_t index);
+
 inline uint16_t WaitMilliseconds(const Step& step) {
     return static_cast<uint16_t>(step.number % (kLongestWait + 1));
 }
@@ -211,7 +215,7 @@ class Reader {
     uint64_t U64();
     // A length byte and that many characters.
     std::string Text();
-    Value ReadValue(const std::shared_ptr<Dispatch>& object);
+    Value ReadValue(const std::shared_ptr<Dispatch>& object, bool decPoint);
 
     const uint8_t* data_;
     size_t size_;
@@ -229,7 +233,7 @@ class Writer {
     void U32(uint32_t v);
     void U64(uint64_t v);
     void Text(std::string_view text);
-    void WriteValue(const Value& value);
+    void WriteValue(const Value& value, bool decPoint);
 
     std::vector<uint8_t> bytes_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "Checked.h"
 #include "Trace.h"
@@ -50,6 +51,7 @@ void Session::Run(Reader& reader) {
             std::fprintf(stderr, "%s\n", Describe(step).c_str());
         }
         fieldFaultFired_ = false;
+        hostActedInRead_ = false;
         try {
             Apply(step);
         } catch (...) {
@@ -63,7 +65,9 @@ void Session::Run(Reader& reader) {
             const bool before = instance.faulty;
             instance.faulty = SpoilsText(instance);
             if (before || fieldFaultFired_ || instance.faulty) {
-                instance.unchecked = true;
+                // Such a fault spoils the text only through the entry keys; every other path
+                // formats it or takes a character off, and is checked.
+                instance.unchecked = instance.unchecked || PressesKeys(step.op);
             } else if (instance.activated && control->Start() && TextIsFresh(control->State())) {
                 // A clean activation that formatted the text afresh leaves nothing spoilt behind,
                 // whichever way the host started it.
@@ -113,16 +117,13 @@ void Session::CommitWritten(Dispatch& field, const Variant& value) {
     ++Checked().valueWrites;
     const std::string sep = platform_.DecimalSeparator();
     bool asked = false;
-    bool within = false;
+    bool limitsAsked = false;
+    bool allowed = false;
     const Zustand* last = nullptr;
     for (const Instance& instance : instances_) {
         const auto control = instance.control.lock();
         if (!control || control->State().Variable.get() != &field) {
             continue;
-        }
-        // A fault spoils the commit only while it is there: OK checks the value afresh.
-        if (SpoilsCommit(instance)) {
-            return;
         }
         // Only the integer types carry decimals; the keypad wrote one of them only with a DecPoint
         // it could read.
@@ -137,18 +138,36 @@ void Session::CommitWritten(Dispatch& field, const Variant& value) {
             }
         }
         const Zustand& z = control->State();
+        // A fault spoils the limits only while it is there: OK checks the value afresh.
+        const bool limits = !SpoilsCommit(instance);
+        // The keypad reads its value, then DecPoint, then writes; a host acting inside a field
+        // read may have started an entry on another value in between.
+        const std::optional<bool> held =
+            hostActedInRead_ ? std::nullopt : test::GleichDemGehaltenen(value, decPoint, z);
+        if (!limits && !held) {
+            continue;
+        }
         asked = true;
+        limitsAsked = limitsAsked || limits;
         last = &z;
         // A locked entry never commits; only ESC is open to the operator.
-        if (z.Gesperrt == kFalse && test::InnerhalbDerGrenzen(value, decPoint, z)) {
-            within = true;
+        const bool within =
+            !limits || (z.Gesperrt == kFalse && test::InnerhalbDerGrenzen(value, decPoint, z));
+        if (within && held.value_or(true)) {
+            allowed = true;
         }
     }
     if (asked) {
         ++Checked().valueChecked;
+        if (!limitsAsked) {
+            ++Checked().valueHeldOnly;
+        }
     }
-    if (asked && !within) {
-        Violation("a committed value lies beyond the limits, or a locked entry committed", last);
+    if (asked && !allowed) {
+        Violation(
+            "a committed value is not the one entered or lies beyond the limits, or a locked "
+            "entry committed",
+            last);
     }
 }
 
@@ -181,6 +200,11 @@ void Session::Check() {
     if (MGlobal().FehlerZaehler < 0) {
         Violation("FehlerZaehler is negative", nullptr);
     }
+}
+
+bool Session::PressesKeys(Op op) {
+    return op == Op::Down || op == Op::Up || op == Op::Press || op == Op::KeyDown ||
+           op == Op::KeyUp;
 }
 
 bool Session::SpoilsText(const Instance& instance) const {

@@ -70,6 +70,8 @@ class Session : public HostEars {
     // OK commit a value beyond the limits.
     bool SpoilsText(const Instance& instance) const;
     bool SpoilsCommit(const Instance& instance) const;
+    // The operation reaches the keys, by the mouse or the keyboard.
+    static bool PressesKeys(Op op);
     bool TextIsFresh(const Zustand& z) const;
     bool Readable(const Value& decPoint) const;
     [[noreturn]] void Violation(const std::string& what, const Zustand* z) const;
@@ -87,6 +89,8 @@ class Session : public HostEars {
     std::vector<std::shared_ptr<Dispatch>> fields_;
     std::vector<Hook> hooks_;
     bool fieldFaultFired_ = false;
+    // A hook acted inside a field read during the running operation.
+    bool hostActedInRead_ = false;
     bool hostWriting_ = false;
     int64_t waited_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "control/WertFeld.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
+#include "support/Invarianten.h"
 #include "support/host/Pruefdienste.h"
 
 // The steps of an input as the host plays them on the keypads, the fields and the services.
@@ -55,9 +56,14 @@ void Session::ApplyHostOp(const Step& step) {
     switch (step.op) {
         case Op::Locale:
             platform_.SetDecimalSeparator(step.Byte(0) % 2 ? "." : ",");
-            // Texts made under the old separator are no longer in the locale's forms.
+            // A text made with the old separator is no longer in the locale's forms; one without
+            // a separator still is, and every key types the new one.
             for (Instance& instance : instances_) {
-                instance.unchecked = true;
+                const auto control = instance.control.lock();
+                if (!control || !test::IstAnzeigeform(control->State().Anzeigetext,
+                                                      platform_.DecimalSeparator())) {
+                    instance.unchecked = true;
+                }
             }
             break;
         case Op::Twips:
@@ -383,6 +389,7 @@ void Session::Heard(Trigger trigger) {
     // Each hook acts once, so a host action that triggers itself cannot go on for ever.
     const Hook hook = *it;
     hooks_.erase(it);
+    hostActedInRead_ = hostActedInRead_ || trigger == Trigger::FieldRead;
     try {
         Act(hook);
     } catch (...) {
