@@ -16,7 +16,7 @@ namespace kelvo::qt {
 //
 // The painted keypad (PaintedKeypad) draws every one of its keys, labels and pictures itself, in
 // one pass, and takes its input from one item of the host toolkit: a QWidget
-// (KelvoEingabemaskeQt) or a QQuickPaintedItem. That item is the host. It implements this
+// (KelvoEingabemaskeQt) or a QQuickItem (KelvoEingabemaskeQuick). That item is the host. It implements this
 // interface and forwards its events to the keypad's entry points:
 //
 //   paint                 Paint(painter, exposed), the painter in the item's logical pixels
@@ -30,8 +30,9 @@ namespace kelvo::qt {
 //
 // Rules both sides keep:
 // - The keypad paints only inside Paint. A change asks for its rectangle with Update; the host
-//   schedules the paint (QWidget::update, QQuickItem::update) and never paints at once, so a
-//   touch paints once per frame.
+//   schedules the paint (QWidget::update, QQuickItem::update) and never paints within Update:
+//   at the next frame, or once the input that caused it is handled, so that a touch paints each
+//   rectangle once.
 // - Any entry point may end the host: a slot on the keypad's signals, the bound field or a host
 //   service may delete the item, at once or later. The keypad touches neither the host nor
 //   anything of its own after a call that may have done so. The host deletes its PaintedKeypad
