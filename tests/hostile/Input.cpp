@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointingDevice>
+#include <vector>
 
 namespace kelvo::hostile {
 
@@ -57,37 +58,49 @@ void Input::Move(QPoint at) {
     Mouse(QEvent::MouseMove, at, Qt::NoButton);
 }
 
-// Every finger still down is part of each event, as a touch screen reports it.
-void Input::Held(int except) {
-    for (int other : touches_) {
-        if (other != except) {
-            sequence_->stationary(other);
-        }
-    }
-}
-
 void Input::TouchPress(int id, QPoint at) {
-    if (touches_.count(id)) {
-        return;
-    }
-    Held(id);
-    touches_.insert(id);
-    sequence_->press(id, at, &window_).commit(false);
+    Touch({{id, at, QEventPoint::Pressed}});
 }
 
 void Input::TouchMove(int id, QPoint at) {
-    if (touches_.count(id)) {
-        Held(id);
-        sequence_->move(id, at, &window_).commit(false);
-    }
+    Touch({{id, at, QEventPoint::Updated}});
 }
 
 void Input::TouchRelease(int id, QPoint at) {
-    if (touches_.count(id)) {
-        Held(id);
-        touches_.erase(id);
-        sequence_->release(id, at, &window_).commit(false);
+    Touch({{id, at, QEventPoint::Released}});
+}
+
+// Every finger still down is part of each event, as a touch screen reports it.
+void Input::Touch(std::initializer_list<Finger> fingers) {
+    std::vector<Finger> changes;
+    std::set<int> changed;
+    for (const Finger& finger : fingers) {
+        const bool down = touches_.count(finger.id) > 0;
+        if (!changed.count(finger.id) && down != (finger.state == QEventPoint::Pressed)) {
+            changed.insert(finger.id);
+            changes.push_back(finger);
+        }
     }
+    if (changes.empty()) {
+        return;
+    }
+    for (int other : touches_) {
+        if (!changed.count(other)) {
+            sequence_->stationary(other);
+        }
+    }
+    for (const Finger& finger : changes) {
+        if (finger.state == QEventPoint::Pressed) {
+            touches_.insert(finger.id);
+            sequence_->press(finger.id, finger.at, &window_);
+        } else if (finger.state == QEventPoint::Updated) {
+            sequence_->move(finger.id, finger.at, &window_);
+        } else {
+            touches_.erase(finger.id);
+            sequence_->release(finger.id, finger.at, &window_);
+        }
+    }
+    sequence_->commit(false);
 }
 
 void Input::KeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers, bool repeat) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QEventPoint>
 #include <QPoint>
 #include <QTest>
 #include <QWindow>
 #include <Qt>
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -25,6 +27,15 @@ class Input {
     void TouchPress(int id, QPoint at);
     void TouchMove(int id, QPoint at);
     void TouchRelease(int id, QPoint at);
+    // Fingers that changed within one frame of the touch screen, in one event: each one pressed,
+    // moved or released. A press of a finger that is down, or a move or release of one that is
+    // not, is left out.
+    struct Finger {
+        int id;
+        QPoint at;
+        QEventPoint::State state;
+    };
+    void Touch(std::initializer_list<Finger> fingers);
     const std::set<int>& Touches() const { return touches_; }
 
     void KeyPress(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, bool repeat = false);
@@ -39,7 +50,6 @@ class Input {
 
   private:
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button);
-    void Held(int except);
 
     QWindow& window_;
     int time_ = 1000;

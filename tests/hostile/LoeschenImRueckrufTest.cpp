@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QTest>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,10 +7,7 @@
 
 #include "Callback.h"
 #include "Fronts.h"
-#include "HostileField.h"
-#include "HostileServices.h"
-#include "Input.h"
-#include "common/MGlobal.h"
+#include "Schirmprobe.h"
 
 // A host that deletes the keypad inside one of its callbacks, reached on one of the operator's
 // input paths: the keypad's operation runs to its end, nothing touches the widget once it is gone,
@@ -28,7 +23,6 @@ enum class Weg {
     BeruehrenLoslassen,
     TasteDruck
 };
-enum class Art { Delete, DeleteLater };
 
 struct Fall {
     std::string front;
@@ -36,10 +30,6 @@ struct Fall {
     Callback rueckruf;
     Art art;
 };
-
-const char* Name(Art art) {
-    return art == Art::Delete ? "delete" : "deleteLater";
-}
 
 const char* Name(Weg weg) {
     switch (weg) {
@@ -134,63 +124,26 @@ std::vector<std::string> VorDemLoeschen(const Fall& fall, const Plan& plan) {
     }
 }
 
-class LoeschenImRueckruf : public ::testing::TestWithParam<Fall> {
+class LoeschenImRueckruf : public Schirmprobe, public ::testing::WithParamInterface<Fall> {
   protected:
     void SetUp() override {
-        MGlobalZuruecksetzen();
-        einstellungen.pictures = KELVO_ASSETS_DIR;
-        einstellungen.parameters["parameter<.aufloesung>"] = Variant("1280");
-        RegisterHostileServices(einstellungen);
-        schirm = MakeScreen(GetParam().front);
-        eingabe = std::make_unique<Input>(schirm->Window());
+        Aufbauen(GetParam().front);
         maske = Erzeuge();
     }
 
-    void TearDown() override {
-        HostEars().Listen({});
-        for (auto* k : {maske.get(), zweite.get()}) {
-            if (k && k->Alive()) {
-                k->Delete();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        schirm.reset();
-        MGlobalZuruecksetzen();
-    }
+    void TearDown() override { Abbauen({maske.get(), zweite.get()}); }
 
     std::unique_ptr<Keypad> Erzeuge() {
-        return schirm->Create(meldungen, {.fertig =
-                                              [this] {
-                                                  signale.push_back("Fertig");
-                                                  HostEars().Hear(Callback::Fertig);
-                                              },
-                                          .aenderung =
-                                              [this] {
-                                                  signale.push_back("Aenderung");
-                                                  HostEars().Hear(Callback::Aenderung);
-                                              }});
-    }
-
-    static std::shared_ptr<HostileField> Feld(int32_t wert) {
-        auto feld = std::make_shared<HostileField>("KTRVAROUT");
-        feld->Set("Value", Variant(wert));
-        feld->Set("DecPoint", Variant(int16_t{0}));
-        feld->Set("LimitMin", Variant(0));
-        feld->Set("LimitMax", Variant(999));
-        return feld;
-    }
-
-    static void Oeffne(Keypad& k, const std::shared_ptr<HostileField>& feld) {
-        k.SetVariable(feld);
-        k.SetStart(true);
-        k.SetVisible(true);
-        Input::Settle(false);
-    }
-
-    QPoint Mitte(const Keypad& k, const char* taste) const {
-        const Key* key = FindKey(k.Keys(), taste);
-        EXPECT_NE(key, nullptr) << taste;
-        return key ? k.InWindow(key->rect.center()) : QPoint();
+        return Schirmprobe::Erzeuge({.fertig =
+                                         [this] {
+                                             signale.push_back("Fertig");
+                                             HostEars().Hear(Callback::Fertig);
+                                         },
+                                     .aenderung =
+                                         [this] {
+                                             signale.push_back("Aenderung");
+                                             HostEars().Hear(Callback::Aenderung);
+                                         }});
     }
 
     // The host's deletion, armed for the case's callback only.
@@ -206,16 +159,12 @@ class LoeschenImRueckruf : public ::testing::TestWithParam<Fall> {
                 return;
             }
             HostEars().Listen({});
-            fall.art == Art::Delete ? maske->Delete() : maske->DeleteLater();
+            Loesche(*maske, fall.art);
         });
     }
 
     void Entschaerfe() { HostEars().Listen({}); }
 
-    ServiceSettings einstellungen;
-    std::shared_ptr<HostileMessages> meldungen = std::make_shared<HostileMessages>(einstellungen);
-    std::unique_ptr<HostScreen> schirm;
-    std::unique_ptr<Input> eingabe;
     std::unique_ptr<Keypad> maske;
     std::unique_ptr<Keypad> zweite;
     std::vector<std::string> signale;
@@ -294,13 +243,7 @@ TEST_P(LoeschenImRueckruf, DieMaskeEndetSicherUndEineNeueArbeitet) {
         zweite = Erzeuge();
     }
     signale.clear();
-    auto neues = Feld(0);
-    Oeffne(*zweite, neues);
-    eingabe->Click(Mitte(*zweite, "Taste3"));
-    Input::Settle(false);
-    eingabe->Click(Mitte(*zweite, "TasteOk"));
-    Input::Settle(true);
-    EXPECT_EQ(neues->Peek("Value"), Variant(int32_t{3}));
+    EXPECT_EQ(DreiUndOk(*zweite), Variant(int32_t{3}));
     EXPECT_EQ(signale, (std::vector<std::string>{"Aenderung", "Fertig"}));
 }
 
