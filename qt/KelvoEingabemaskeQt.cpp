@@ -91,8 +91,8 @@ QSize KelvoEingabemaskeQt::sizeHint() const {
     return size.isEmpty() ? QWidget::sizeHint() : size;
 }
 
-// Touch is taken as touch, which keeps Qt from making mouse events of it. Each point goes on
-// only while the widget stands: a point's release may end it.
+// Touch is taken as touch, which keeps Qt from making mouse events of it. The keypad hears of it
+// once Qt is done delivering the event (WidgetHost.h tells why).
 bool KelvoEingabemaskeQt::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::TouchBegin:
@@ -101,25 +101,8 @@ bool KelvoEingabemaskeQt::event(QEvent* event) {
         case QEvent::TouchCancel: {
             auto& touch = static_cast<QTouchEvent&>(*event);
             touch.accept();
-            if (d_->DesignTime()) {
-                return true;
-            }
-            const bool cancel = event->type() == QEvent::TouchCancel;
-            QPointer<KelvoEingabemaskeQt> self(this);
-            for (const QEventPoint& point : touch.points()) {
-                if (!self) {
-                    break;
-                }
-                PaintedKeypad& keypad = d_->Keypad();
-                if (cancel) {
-                    keypad.PointerCancel(point.id());
-                } else if (point.state() == QEventPoint::Pressed) {
-                    keypad.PointerPress(point.id(), point.position());
-                } else if (point.state() == QEventPoint::Updated) {
-                    keypad.PointerMove(point.id(), point.position());
-                } else if (point.state() == QEventPoint::Released) {
-                    keypad.PointerRelease(point.id(), point.position());
-                }
+            if (!d_->DesignTime()) {
+                d_->Touch(touch);
             }
             return true;
         }

@@ -21,7 +21,9 @@ class KelvoEingabemaske;
 // The keypad paints its keys itself and never takes Qt's focus: the host's widgets keep it, and
 // a host button tapped beside an open keypad works as always. While an entry is open and the
 // keypad shown, it reads the keys typed in its window. It takes touch as touch, one finger at a
-// time: a second finger is ignored while the first is down.
+// time: a second finger is ignored while the first is down. A touch acts when the event loop next
+// comes round, after Qt has delivered it to every widget under a finger, so that a slot may
+// delete any widget that holds a finger.
 //
 // Slots connected to the signals, the bound field and the host services may do anything with
 // the keypad, delete and deleteLater() included: the keypad finishes the operation first and

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTouchEvent>
+#include <utility>
+#include <vector>
 
 #include "Entwurf.h"
 #include "common/MGlobal.h"
@@ -42,6 +45,65 @@ void KelvoEingabemaskeQt::Private::Build() {
             emit self->eingabeAenderung();
         }
     });
+}
+
+// The points are copied as they stand, their positions in the widget's pixels. Qt's cancel names
+// no point: it ends every finger down on the widget. The call is posted to this object, so that
+// it is dropped with the widget.
+void KelvoEingabemaskeQt::Private::Touch(const QTouchEvent& touch) {
+    enum class Step { Press, Move, Release, Cancel };
+    struct Point {
+        Step step;
+        int id;
+        QPointF at;
+    };
+    std::vector<Point> points;
+    if (touch.type() == QEvent::TouchCancel) {
+        for (const QEventPoint& point : touch.points()) {
+            touches_.insert(point.id());
+        }
+        for (const int id : std::exchange(touches_, {})) {
+            points.push_back({Step::Cancel, id, {}});
+        }
+    } else {
+        for (const QEventPoint& point : touch.points()) {
+            if (point.state() == QEventPoint::Pressed) {
+                touches_.insert(point.id());
+                points.push_back({Step::Press, point.id(), point.position()});
+            } else if (point.state() == QEventPoint::Updated) {
+                points.push_back({Step::Move, point.id(), point.position()});
+            } else if (point.state() == QEventPoint::Released) {
+                touches_.erase(point.id());
+                points.push_back({Step::Release, point.id(), point.position()});
+            }
+        }
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, points = std::move(points)] {
+            // Each point goes on only while the widget stands: a point's release may end it.
+            QPointer<KelvoEingabemaskeQt> self(&widget_);
+            for (const Point& point : points) {
+                if (!self) {
+                    break;
+                }
+                switch (point.step) {
+                    case Step::Press:
+                        keypad_->PointerPress(point.id, point.at);
+                        break;
+                    case Step::Move:
+                        keypad_->PointerMove(point.id, point.at);
+                        break;
+                    case Step::Release:
+                        keypad_->PointerRelease(point.id, point.at);
+                        break;
+                    case Step::Cancel:
+                        keypad_->PointerCancel(point.id);
+                        break;
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool KelvoEingabemaskeQt::Private::TellStart() {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QSize>
 #include <memory>
+#include <set>
 
 #include "KelvoEingabemaskeQt.h"
 #include "backend/KeypadHost.h"
@@ -12,6 +13,8 @@
 // The widget as the painted keypad's host. It forwards the widget's events to the keypad, and
 // while the keypad wants the keyboard it reads the keys of the widget's window through an event
 // filter on the application, before the focused widget sees them.
+class QTouchEvent;
+
 class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHost {
   public:
     Private(KelvoEingabemaskeQt& widget, std::shared_ptr<kelvo::MessageBox> messages,
@@ -24,6 +27,12 @@ class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHos
     bool DesignTime() const { return designTime_; }
     int Aufloesung() const { return aufloesung_; }
     void SetAufloesung(int breite) { aufloesung_ = breite; }
+    // Gives the keypad a touch event's points after Qt's delivery of the event has returned. Qt
+    // delivers one touch event to every widget that holds one of its points, one after the other,
+    // and reaches the next one after the previous one's handler has returned; a widget of them
+    // deleted meanwhile, by a slot of this keypad's that deletes another keypad under a finger,
+    // ends the program inside Qt. So nothing the keypad calls runs while Qt delivers a touch.
+    void Touch(const QTouchEvent& touch);
     // Tells the widget's startChanged when the entry opened or closed since last told; false
     // when a slot deleted the widget.
     bool TellStart();
@@ -48,5 +57,6 @@ class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHos
     int aufloesung_ = 0;
     bool start_ = false;
     bool filtering_ = false;
+    std::set<int> touches_;  // the fingers down on the widget, for a cancel that names none
     std::unique_ptr<kelvo::qt::PaintedKeypad> keypad_;
 };

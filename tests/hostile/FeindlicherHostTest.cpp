@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -11,24 +12,36 @@
 namespace kelvo::hostile {
 namespace {
 
-constexpr long kSchritte = 2000;
+struct Saat {
+    uint64_t saat;
+    long schritte;
+};
 
-class FeindlicherHost : public ::testing::TestWithParam<std::tuple<std::string, uint64_t>> {};
+void PrintTo(const Saat& saat, std::ostream* os) {
+    *os << "seed " << saat.saat << ", " << saat.schritte << " steps";
+}
+
+// Seed 4002 ended inside Qt at its step 3110, where a slot deleted a keypad under a resting
+// finger while Qt still delivered the other finger's press.
+constexpr Saat kSaaten[] = {{1, 2000}, {2, 2000}, {3, 2000}, {4, 2000}, {4002, 3200}};
+
+class FeindlicherHost : public ::testing::TestWithParam<std::tuple<std::string, Saat>> {};
 
 TEST_P(FeindlicherHost, KeineRegelBrichtUndDieMaskeWirdInRueckrufenGeloescht) {
     const auto schirm = MakeScreen(std::get<0>(GetParam()));
-    HostileHost host(*schirm, std::get<1>(GetParam()), KELVO_ASSETS_DIR);
+    const Saat saat = std::get<1>(GetParam());
+    HostileHost host(*schirm, saat.saat, KELVO_ASSETS_DIR);
 
-    EXPECT_EQ(host.Play(kSchritte), std::vector<std::string>{});
+    EXPECT_EQ(host.Play(saat.schritte), std::vector<std::string>{});
     EXPECT_GT(host.DeletedInCallbacks(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FesteSaaten, FeindlicherHost,
                          ::testing::Combine(::testing::ValuesIn(FrontEnds()),
-                                            ::testing::Values(1, 2, 3, 4)),
+                                            ::testing::ValuesIn(kSaaten)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + "_" +
-                                    std::to_string(std::get<1>(info.param));
+                                    std::to_string(std::get<1>(info.param).saat);
                          });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,14 @@ struct Fall {
     Finger finger;
     Art art;
 };
+
+const char* Name(Finger finger) {
+    return finger == Finger::Ruhend ? "Ruhend" : "Gleichzeitig";
+}
+
+void PrintTo(const Fall& fall, std::ostream* os) {
+    *os << fall.front << " " << Name(fall.finger) << " " << Name(fall.art);
+}
 
 std::vector<Fall> AlleFaelle() {
     std::vector<Fall> faelle;
@@ -94,8 +103,9 @@ TEST_P(ZweiFingerZweiMasken, EineMaskeLoeschtDieAndereUnterDemFinger) {
     eingabe->TouchRelease(1, ok);
     Input::Settle(true);
 
-    // Each keypad's input reached it only while it stood, and the first OK committed the 7. Qt
-    // Quick gives the new finger to the keypad that holds the other one in the same event.
+    // Each keypad's input reached it only while it stood, and its OK committed the 7. Which
+    // keypad hears its finger first is Qt's choice; Qt Quick may give the new finger of such an
+    // event to the keypad that holds the other one, and the second keypad then hears nothing.
     auto gehoerte = [&](const std::string& was) {
         return std::count(gehoert.begin(), gehoert.end(), was);
     };
@@ -128,10 +138,8 @@ TEST_P(ZweiFingerZweiMasken, EineMaskeLoeschtDieAndereUnterDemFinger) {
 
 INSTANTIATE_TEST_SUITE_P(JedeArt, ZweiFingerZweiMasken, ::testing::ValuesIn(AlleFaelle()),
                          [](const ::testing::TestParamInfo<Fall>& info) {
-                             return info.param.front + "_" +
-                                    (info.param.finger == Finger::Ruhend ? "Ruhend"
-                                                                         : "Gleichzeitig") +
-                                    "_" + Name(info.param.art);
+                             return info.param.front + "_" + Name(info.param.finger) + "_" +
+                                    Name(info.param.art);
                          });
 
 }  // namespace

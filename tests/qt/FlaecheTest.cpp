@@ -1,9 +1,11 @@
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
 #include <QTest>
+#include <QTouchEvent>
 #include <memory>
 
 #include "QtPrueffeld.h"
@@ -173,6 +175,27 @@ TEST_F(Flaeche, EinZweiterFingerWirdUebergangen) {
     for (const char* taste : {"Taste4", "Taste5", "Taste6"}) {
         EXPECT_FALSE(Knopf(taste).Down()) << taste;
     }
+}
+
+// A touch taken away (Qt's cancel, which names no finger) lets go of the held key without its
+// click, and the next finger owns the keypad.
+TEST_F(Flaeche, EinAbgebrochenerFingerLaesstDieTasteOhneKlickLos) {
+    Erzeuge();
+    Oeffne(Variant(int32_t{0}), Variant(int16_t{0}), Variant(0), Variant(999));
+    const std::unique_ptr<QPointingDevice> bildschirm(QTest::createTouchDevice());
+
+    QTest::touchEvent(maske, bildschirm.get()).press(0, Mitte("TasteOk"));
+    ASSERT_TRUE(Knopf("TasteOk").Down());
+    QTouchEvent abbruch(QEvent::TouchCancel, bildschirm.get());
+    QCoreApplication::sendEvent(maske, &abbruch);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Knopf("TasteOk").Down());
+    EXPECT_TRUE(signale.empty());
+    EXPECT_TRUE(maske->start());
+
+    QTest::touchEvent(maske, bildschirm.get()).press(1, Mitte("Taste5"));
+    QTest::touchEvent(maske, bildschirm.get()).release(1, Mitte("Taste5"));
+    EXPECT_TRUE(Warte([&] { return Anzeige() == "5"; })) << Anzeige().toStdString();
 }
 
 // The key that got the press gets the release wherever it comes, and the click only over it:
