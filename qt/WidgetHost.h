@@ -10,11 +10,11 @@
 #include "backend/KeypadHost.h"
 #include "backend/PaintedKeypad.h"
 
+class QTouchEvent;
+
 // The widget as the painted keypad's host. It forwards the widget's events to the keypad, and
 // while the keypad wants the keyboard it reads the keys of the widget's window through an event
 // filter on the application, before the focused widget sees them.
-class QTouchEvent;
-
 class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHost {
   public:
     Private(KelvoEingabemaskeQt& widget, std::shared_ptr<kelvo::MessageBox> messages,
