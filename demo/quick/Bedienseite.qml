@@ -36,6 +36,7 @@ Window {
         Dienste.parameter = p
         // An open entry starts over, so the lock shows at once.
         if (offen) {
+            const keypad = tastenfeld.item
             keypad.visible = false
             keypad.start = true
             keypad.visible = true
@@ -47,6 +48,11 @@ Window {
             return
         }
         offen = kachel
+        // The keypad is made for the first field touched, bound and opened at once, as the
+        // Widgets demo does: its timer runs from its making on, and a tick of a keypad without
+        // a field reports the field's reads as failures.
+        tastenfeld.active = true
+        const keypad = tastenfeld.item
         keypad.variable = kachel.feld
         keypad.start = true
         // Right of the fields, level with the one being edited as far as the screen allows.
@@ -208,14 +214,17 @@ Window {
         }
     }
 
-    Eingabemaske {
-        id: keypad
-        objectName: "keypad"
-        visible: false
+    Loader {
+        id: tastenfeld
+        active: false
         z: 10
-        onEingabeFertig: {
-            visible = false
-            seite.offen = null
+        sourceComponent: Eingabemaske {
+            objectName: "keypad"
+            visible: false
+            onEingabeFertig: {
+                visible = false
+                seite.offen = null
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "QuickTour.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "../TourSteps.h"
 #include "KelvoEingabemaskeQuick.h"
+#include "QmlDienste.h"
 #include "QtVariant.h"
 
 namespace kelvo::demo {
@@ -32,26 +34,32 @@ class QuickTour {
   public:
     QuickTour(QQuickWindow& window, std::filesystem::path dir)
         : window_(window), dir_(std::move(dir)), transcript_(dir_ / "transcript.txt") {
-        keypad_ = window_.findChild<KelvoEingabemaskeQuick*>("keypad");
-        if (keypad_) {
-            QObject::connect(keypad_, &KelvoEingabemaskeQuick::eingabeAenderung,
-                             [this] { note("EingabeAenderung"); });
-            QObject::connect(keypad_, &KelvoEingabemaskeQuick::eingabeFertig,
-                             [this] { note("EingabeFertig"); });
+        if (QQmlEngine* engine = qmlEngine(&window_)) {
+            dienste_ = engine->singletonInstance<quick::QmlDienste*>(
+                qmlTypeId("Kelvo.Eingabemaske", 1, 0, "Dienste"));
+        }
+        if (dienste_) {
+            QObject::connect(dienste_, &quick::QmlDienste::gemeldet, [this](const QString& zeile) {
+                say("  error report: " + zeile.toStdString());
+            });
         }
     }
 
     int run() {
-        if (!keypad_) {
-            say("the screen has no keypad");
+        if (!dienste_) {
+            say("the screen has no error log");
             return 1;
         }
-        QTest::qWait(50);
-        shoot("screen");
-        bool ok = true;
+        // The screen as the operator finds it, a while after it came up.
+        QTest::qWait(500);
+        bool ok = shoot("screen");
         int index = 1;
         for (const TourStep& step : TourSteps()) {
             ok = step_(step, index++) && ok;
+        }
+        if (const auto berichte = dienste_->protokoll().size(); berichte > 0) {
+            say(std::to_string(berichte) + " error report(s) on the way");
+            ok = false;
         }
         say(ok ? "tour passed" : "tour FAILED");
         return ok ? 0 : 1;
@@ -61,6 +69,20 @@ class QuickTour {
     void say(const std::string& line) {
         std::cout << line << std::endl;
         transcript_ << line << '\n';
+    }
+
+    // The screen makes its keypad for the first field touched.
+    KelvoEingabemaskeQuick* keypad() {
+        if (!keypad_) {
+            keypad_ = window_.findChild<KelvoEingabemaskeQuick*>("keypad");
+            if (keypad_) {
+                QObject::connect(keypad_, &KelvoEingabemaskeQuick::eingabeAenderung,
+                                 [this] { note("EingabeAenderung"); });
+                QObject::connect(keypad_, &KelvoEingabemaskeQuick::eingabeFertig,
+                                 [this] { note("EingabeFertig"); });
+            }
+        }
+        return keypad_;
     }
 
     void note(const std::string& event) {
@@ -117,7 +139,7 @@ class QuickTour {
         }
         ereignisse_.clear();
         tap(*kachel, QPointF(kachel->width() / 2, kachel->height() / 2));
-        if (!keypad_->isVisible()) {
+        if (!keypad() || !keypad_->isVisible()) {
             say("  touch: no keypad opened");
             return false;
         }
@@ -155,6 +177,7 @@ class QuickTour {
     QQuickWindow& window_;
     std::filesystem::path dir_;
     std::ofstream transcript_;
+    quick::QmlDienste* dienste_ = nullptr;
     KelvoEingabemaskeQuick* keypad_ = nullptr;
     std::vector<std::string> ereignisse_;
     int shots_ = 0;

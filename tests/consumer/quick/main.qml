@@ -37,16 +37,21 @@ Window {
         MouseArea {
             anchors.fill: parent
             onClicked: {
-                keypad.variable = sollwert
-                keypad.start = true
+                keypad.active = true
+                keypad.item.variable = sollwert
+                keypad.item.start = true
             }
         }
     }
 
-    Eingabemaske {
+    // The keypad is made when the field is first tapped, and bound and opened at once.
+    Loader {
         id: keypad
         x: 300
         y: 20
-        onEingabeFertig: console.log("setpoint now", sollwert.value)
+        active: false
+        sourceComponent: Eingabemaske {
+            onEingabeFertig: console.log("setpoint now", sollwert.value)
+        }
     }
 }
