@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QRect>
-#include <QSGNode>
+#include <QSGTransformNode>
 #include <QSize>
 #include <functional>
 #include <vector>
@@ -18,7 +18,11 @@ namespace kelvo::quick {
 // painted item paints and uploads the box around both, most of the keys between them included.
 // Patches stay few: one that a newer one covers goes, a rectangle painted again reuses its patch,
 // and past kMostPatches the whole picture is painted anew.
-class Flicken : public QSGNode {
+//
+// It is a transform node that moves nothing: Qt Quick's software renderer places a node added
+// later by what it knows of the node's parent, and knows it of transform, clip and opacity nodes
+// alone; under a plain node a patch would show at the window's corner.
+class Flicken : public QSGTransformNode {
   public:
     // Paints every pixel of the rectangle (logical pixels of the item) with the painter.
     using Maler = std::function<void(QPainter&, const QRect&)>;

@@ -49,18 +49,24 @@ class Modellbild : public QQuickItem {
     int kinder = 0;
 };
 
+// The item lies away from the window's corner, as a keypad beside a screen's fields does: a
+// patch must show where the item is, not where the window begins.
 class FlickenPrueffeld : public ::testing::Test {
   protected:
+    static constexpr QPoint kOrt{37, 23};
+
     void SetUp() override {
-        fenster.resize(120, 90);
+        fenster.resize(200, 150);
+        bild->setPosition(kOrt);
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     }
 
     // What the window shows, against the model, after the frame that takes the changes.
     void ZeigtDasModell() {
-        const QImage gezeigt =
-            fenster.grabWindow().convertToFormat(QImage::Format_RGB32).copy(0, 0, 120, 90);
+        const QImage gezeigt = fenster.grabWindow()
+                                   .convertToFormat(QImage::Format_RGB32)
+                                   .copy(QRect(kOrt, bild->modell.size()));
         ASSERT_EQ(gezeigt.size(), bild->modell.size());
         EXPECT_TRUE(gezeigt == bild->modell);
     }
