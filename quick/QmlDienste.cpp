@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "QtVariant.h"
 #include "common/Dienste.h"
@@ -28,8 +29,27 @@ namespace {
 
 bool eigeneDienste = false;
 
-std::shared_ptr<DienstStand> Lebend(const std::weak_ptr<DienstStand>& stand) {
-    auto lebend = stand.lock();
+// The stands of this thread's singletons, oldest first. The keypad's core keeps the path and
+// parameter services it made as long as the thread runs, so they ask the newest singleton that
+// is still there, not the one they were made for: a screen loaded again by a new engine is heard.
+std::vector<std::weak_ptr<DienstStand>>& Staende() {
+    thread_local std::vector<std::weak_ptr<DienstStand>> staende;
+    return staende;
+}
+
+std::shared_ptr<DienstStand> Neuester() {
+    auto& staende = Staende();
+    while (!staende.empty()) {
+        if (auto stand = staende.back().lock()) {
+            return stand;
+        }
+        staende.pop_back();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DienstStand> Lebend() {
+    auto lebend = Neuester();
     if (!lebend) {
         throw Failure(failure::kObjectNotSet);
     }
@@ -38,28 +58,18 @@ std::shared_ptr<DienstStand> Lebend(const std::weak_ptr<DienstStand>& stand) {
 
 class LebenderPfadDienst : public PfadDienst {
   public:
-    explicit LebenderPfadDienst(std::weak_ptr<DienstStand> stand) : stand_(std::move(stand)) {}
     std::string HolePfad(const std::string& datei) override {
-        const auto stand = Lebend(stand_);
-        const auto pfad = stand->pfad;
+        const auto pfad = Lebend()->pfad;
         return pfad->HolePfad(datei);
     }
-
-  private:
-    std::weak_ptr<DienstStand> stand_;
 };
 
 class LebenderParameterDienst : public ParameterDienst {
   public:
-    explicit LebenderParameterDienst(std::weak_ptr<DienstStand> stand) : stand_(std::move(stand)) {}
     Variant HoleParameter(const std::string& name) override {
-        const auto stand = Lebend(stand_);
-        const auto parameter = stand->parameter;
+        const auto parameter = Lebend()->parameter;
         return parameter->HoleParameter(name);
     }
-
-  private:
-    std::weak_ptr<DienstStand> stand_;
 };
 
 TabellenParameterDienst::Tabelle AlsTabelle(const QVariantMap& parameter, QObject* warner) {
@@ -90,13 +100,12 @@ QmlDienste::QmlDienste(QObject* parent) : QObject(parent), stand_(std::make_shar
     if (eigeneDienste) {
         return;
     }
-    const std::weak_ptr<DienstStand> stand = stand_;
-    RegistrierePfadDienst([stand] { return std::make_shared<LebenderPfadDienst>(stand); });
-    RegistriereParameterDienst(
-        [stand] { return std::make_shared<LebenderParameterDienst>(stand); });
-    RegistriereFehlerDienst([stand]() -> std::shared_ptr<Dispatch> {
-        return std::make_shared<ProtokollFehlerDienst>([stand](const std::string& zeile) {
-            if (const auto lebend = stand.lock()) {
+    Staende().push_back(stand_);
+    RegistrierePfadDienst([] { return std::make_shared<LebenderPfadDienst>(); });
+    RegistriereParameterDienst([] { return std::make_shared<LebenderParameterDienst>(); });
+    RegistriereFehlerDienst([]() -> std::shared_ptr<Dispatch> {
+        return std::make_shared<ProtokollFehlerDienst>([](const std::string& zeile) {
+            if (const auto lebend = Neuester()) {
                 lebend->melde(zeile);
             }
         });
