@@ -1,5 +1,6 @@
 #include "backend/QtPictures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
@@ -23,14 +24,35 @@ Cache& Pictures() {
     return cache;
 }
 
+// Each pixel's brightness, half way to the keys' light grey, its transparency kept: the key's
+// face stays as it is, the picture's lines stay legible, and no colour is left.
+QImage Grey(const QImage& image) {
+    constexpr int kFace = 0xC0;
+    QImage grey = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int v = (qGray(line[x]) + kFace) / 2;
+            line[x] = qRgba(v, v, v, qAlpha(line[x]));
+        }
+    }
+    return grey;
+}
+
 }  // namespace
 
-// The greying is the one Qt's style gives a disabled icon, so a disabled picture key looks like
-// any disabled button of the host's.
+// On a Widgets screen the greying is the one Qt's style gives a disabled icon, so a disabled
+// picture key looks like any disabled button of the host's. Without Widgets (a Qt Quick screen)
+// there is no style, and Qt gives the picture back as it is: the keypad greys it itself.
 const QImage& QtPicture::Greyed() const {
     if (greyed_.isNull() && !image_.isNull()) {
-        const QPixmap shown = QPixmap::fromImage(image_);
-        greyed_ = QIcon(shown).pixmap(shown.size(), 1.0, QIcon::Disabled).toImage();
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (app && app->inherits("QApplication")) {
+            const QPixmap shown = QPixmap::fromImage(image_);
+            greyed_ = QIcon(shown).pixmap(shown.size(), 1.0, QIcon::Disabled).toImage();
+        } else {
+            greyed_ = Grey(image_);
+        }
     }
     return greyed_;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "ObjektFeld.h"
 #include "common/Dienste.h"
 #include "common/MGlobal.h"
+#include "dienste/TabellenParameterDienst.h"
 #include "dienste/VerzeichnisPfadDienst.h"
 
 namespace kelvo::test {
@@ -88,6 +90,47 @@ TEST_F(ItemPrueffeld, EinCppHostBindetEinQObjectUndOeffnet) {
     EXPECT_TRUE(item.taste("keine").isEmpty());
     item.setStart(false);
     EXPECT_EQ(item.variable(), nullptr);
+}
+
+// A locked entry leaves only ESC usable: its OK key shows its picture greyed, with no green left,
+// on Qt Quick alone as on a Widgets screen, where Qt's style greys it.
+TEST_F(ItemPrueffeld, DerOkKnopfZeigtSeinBildGrauWennErGesperrtIst) {
+    Bilder(KELVO_ASSETS_DIR);
+    fenster.resize(400, 700);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    for (const bool gesperrt : {false, true}) {
+        SCOPED_TRACE(gesperrt ? "locked" : "open");
+        const Variant sperre(gesperrt ? "True" : "False");
+        RegistriereParameterDienst([sperre] {
+            return std::make_shared<TabellenParameterDienst>(TabellenParameterDienst::Tabelle{
+                {"parameter<.fph_vor>", sperre}, {"Ch1.T_zyk_linie<.mw_keineeing>", sperre}});
+        });
+        MGlobalZuruecksetzen();
+        KelvoEingabemaskeQuick item(fenster.contentItem());
+        QObject feld;
+        feld.setProperty("value", 5);
+        feld.setProperty("decPoint", 0);
+        feld.setProperty("limitMin", 0);
+        feld.setProperty("limitMax", 9);
+        item.setVariable(&feld);
+        item.setStart(true);
+        const QRect ok = item.taste("TasteOk").toRect();
+        ASSERT_FALSE(ok.isEmpty());
+        const QImage bild = fenster.grabWindow().copy(ok);
+        int gruen = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                gruen += c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+            }
+        }
+        if (gesperrt) {
+            EXPECT_EQ(gruen, 0);
+        } else {
+            EXPECT_GT(gruen, 100);
+        }
+    }
 }
 
 }  // namespace
