@@ -53,8 +53,10 @@ void Eingabemaske::Zurueckschreiben() {
     switch (typ) {
         case VarType::I2: {
             const double p = skaliert();
-            // Scaled values 32768 to 65535 arrive as -32768 to -1, as the field's raw word.
-            const double roh = p > 32767 ? p - 65536 : p;
+            // Scaled values 32768 to 65535 arrive as -32768 to -1, as the field's raw word. A
+            // larger one fits no word and overflows, rather than arriving as another number.
+            const bool wort = p >= 32767.5 && p < 65535.5;
+            const double roh = wort ? p - 65536 : p;
             FeldSetzen("Value", Variant(ToI2(Variant(roh), sep)));
             break;
         }

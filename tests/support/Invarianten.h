@@ -128,16 +128,12 @@ inline bool InnerhalbDerGrenzen(const Variant& geschrieben, double decPoint, con
 
 // Whether a committed Value is the value the keypad held when it wrote it, read back as the next
 // activation would read it. Where a fault lets a value past the limits, OK still commits what was
-// entered and nothing else. The keypad writes a scaled 16-bit value as a raw word, so any word may
-// stand for itself plus 65536. Nothing when the field's type or scale leaves nothing to compare.
+// entered and nothing else. Nothing when the field's type or scale leaves nothing to compare.
 inline std::optional<bool> GleichDemGehaltenen(const Variant& geschrieben, double decPoint,
                                                const Zustand& z) {
-    auto r = InAnzeigeeinheiten(geschrieben, decPoint, z.Zahlenformat);
+    const auto r = InAnzeigeeinheiten(geschrieben, decPoint, z.Zahlenformat);
     if (!r) {
         return std::nullopt;
-    }
-    if (geschrieben.Type() == VarType::I2 && geschrieben.AsI2() >= 0) {
-        r->werte.push_back((geschrieben.AsI2() + 65536) / std::pow(10.0, decPoint));
     }
     const double rechnen = 1e-12 * std::max(1.0, std::fabs(z.Wert));
     return std::any_of(r->werte.begin(), r->werte.end(), [&](double w) {
