@@ -22,6 +22,11 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
     static const kelvo::qt::PaintedKeypad* KeypadVon(const KelvoEingabemaskeQuick& item) {
         return item.d->Keypad();
     }
+    // Whether the keypad asked for a change that no frame has shown yet: while the item is in
+    // sight, a frame is on its way. For tests that wait for what the keypad shows.
+    static bool WartetAufBild(const KelvoEingabemaskeQuick& item) {
+        return !item.d->geaendert_.empty();
+    }
 
     // Makes the keypad, once, and hands it the field and the start set so far.
     void Erzeuge();

@@ -10,12 +10,12 @@ namespace {
 
 class HeadlessTreiber : public Treiber {
   public:
-    Eingabemaske& Erzeuge() override {
+    void Erzeuge(const std::function<void(Eingabemaske&)>& vorher) override {
         Beende();
         fenster_ = plattform_.CreateBackend();
         maske_ = Eingabemaske::Create(fenster_);
+        vorher(*maske_);
         fenster_->Show();
-        return *maske_;
     }
     void Oeffne(std::shared_ptr<Dispatch> feld) override {
         fenster_->Hide();

@@ -37,11 +37,13 @@ void Konformitaet::Erzeuge(int aufloesung) {
     log.clear();
     ticks = 0;
     Aktuell().parameter["parameter<.aufloesung>"] = Variant(std::to_string(aufloesung));
-    maske = &treiber->Erzeuge();
-    for (const char* name : kTasten) {
-        Hoere(name);
-    }
-    Zeitgeber().SetHandler([this] { ++ticks; });
+    treiber->Erzeuge([this](Eingabemaske& neu) {
+        maske = &neu;
+        for (const char* name : kTasten) {
+            Hoere(name);
+        }
+        Zeitgeber().SetHandler([this] { ++ticks; });
+    });
     treiber->Abwarten();
 }
 

@@ -48,9 +48,11 @@ class QtTreiber : public FensterTreiber {
     QtTreiber(const QtTreiber&) = delete;
     QtTreiber& operator=(const QtTreiber&) = delete;
 
-    Eingabemaske& Erzeuge() override {
+    void Erzeuge(const std::function<void(Eingabemaske&)>& vorher) override {
         Beende();
         maske_ = new KelvoEingabemaskeQt(&fenster_, std::make_shared<StummeMeldung>());
+        Eingabemaske& kern = Pruefzugang::Von(maske_->maske());
+        vorher(kern);
         maske_->move(kRand, kRand);
         fenster_.resize(maske_->sizeHint() + QSize(2 * kRand, 2 * kRand));
         maske_->show();
@@ -59,9 +61,7 @@ class QtTreiber : public FensterTreiber {
         if (!QTest::qWaitForWindowActive(&fenster_)) {
             ADD_FAILURE() << "the host window never became active";
         }
-        Eingabemaske& kern = Pruefzugang::Von(maske_->maske());
         Miss(kern);
-        return kern;
     }
     void Oeffne(std::shared_ptr<Dispatch> feld) override {
         maske_->hide();

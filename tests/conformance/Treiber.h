@@ -53,8 +53,10 @@ class Treiber {
     virtual ~Treiber() = default;
 
     // A keypad with the test's host services (which give the screen width), shown in a host
-    // window and ready for input.
-    virtual Eingabemaske& Erzeuge() = 0;
+    // window and ready for input. `vorher` is given the keypad as soon as it is made, before its
+    // window shows it and the event loop runs: the keypad's timer ticks from creation on, and a
+    // slow showing would otherwise let the keypad's own tick change its keys.
+    virtual void Erzeuge(const std::function<void(Eingabemaske&)>& vorher) = 0;
     // The host binds the field and opens the entry on it as it does through its front end: with
     // the keypad hidden, and then shows it.
     virtual void Oeffne(std::shared_ptr<Dispatch> feld) = 0;
