@@ -7,6 +7,7 @@
 
 #include "Fronts.h"
 #include "HostileHost.h"
+#include "wayland/Beenden.h"
 
 // The hostile host for longer runs by hand:
 //   kelvo_hostile [--front widget|quick | --all] [--seed N] [--seeds COUNT] [--steps N] [--trace]
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
         const auto screen = kelvo::hostile::MakeScreen(front);
         if (!screen) {
             std::fprintf(stderr, "kelvo_hostile: no front end %s in this build\n", front.c_str());
-            return 2;
+            return kelvo::test::Beenden(2);
         }
         long deleted = 0;
         for (unsigned long long s = seed; s < seed + seeds; ++s) {
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s --front %s\n", failure.c_str(), front.c_str());
             }
             if (!failures.empty()) {
-                return 1;
+                return kelvo::test::Beenden(1);
             }
             deleted += host.DeletedInCallbacks();
         }
@@ -78,5 +79,5 @@ int main(int argc, char** argv) {
             "deleted inside a callback\n",
             front.c_str(), seeds, steps, seed, deleted);
     }
-    return 0;
+    return kelvo::test::Beenden(0);
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "wayland/Beenden.h"
+
 namespace {
 
 // The QApplication lives while the tests run; listing the tests needs none, and so no display.
@@ -24,5 +26,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     static int qtArgc = argc;
     ::testing::AddGlobalTestEnvironment(new QtAnwendung(qtArgc, argv));
-    return RUN_ALL_TESTS();
+    return kelvo::test::Beenden(RUN_ALL_TESTS());
 }

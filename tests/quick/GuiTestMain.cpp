@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "wayland/Beenden.h"
+
 namespace {
 
 // A QGuiApplication and nothing more lives while the tests run: the Qt Quick front end must not
@@ -25,5 +27,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     static int qtArgc = argc;
     ::testing::AddGlobalTestEnvironment(new QtQuickAnwendung(qtArgc, argv));
-    return RUN_ALL_TESTS();
+    return kelvo::test::Beenden(RUN_ALL_TESTS());
 }

@@ -34,8 +34,14 @@ function(kelvo_wayland_test)
         set_property(GLOBAL PROPERTY kelvo_weston_fixture TRUE)
     endif()
     add_test(NAME ${wayland_NAME}.wayland COMMAND ${wayland_COMMAND})
+    # Qt 6.4's Wayland client destroys a frame callback on its event thread without the lock its
+    # main thread takes to destroy the same callback when a window commits again or goes: under
+    # a loaded machine the two met, and the program died in libwayland ("wl_proxy_unref"). The
+    # race needs a thread stopped between two instructions, which a machine with cores to spare
+    # all but never does, so these runs have the machine to themselves.
     set_tests_properties(${wayland_NAME}.wayland PROPERTIES
         FIXTURES_REQUIRED weston
         LABELS wayland
+        RUN_SERIAL TRUE
         ENVIRONMENT "QT_QPA_PLATFORM=wayland;WAYLAND_DISPLAY=${kelvo_weston_socket};XDG_RUNTIME_DIR=${kelvo_weston_dir};LC_ALL=${wayland_LOCALE};LSAN_OPTIONS=${kelvo_wayland_leaks};${wayland_ENVIRONMENT}")
 endfunction()
