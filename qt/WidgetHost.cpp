@@ -48,7 +48,7 @@ void KelvoEingabemaskeQt::Private::Build() {
 }
 
 // The points are copied as they stand, their positions in the widget's pixels. Qt's cancel names
-// no point: it ends every finger down on the widget. The call is posted to this object, so that
+// no point: it ends whichever finger holds the keypad. The call is posted to this object, so that
 // it is dropped with the widget.
 void KelvoEingabemaskeQt::Private::Touch(const QTouchEvent& touch) {
     enum class Step { Press, Move, Release, Cancel };
@@ -59,21 +59,14 @@ void KelvoEingabemaskeQt::Private::Touch(const QTouchEvent& touch) {
     };
     std::vector<Point> points;
     if (touch.type() == QEvent::TouchCancel) {
-        for (const QEventPoint& point : touch.points()) {
-            touches_.insert(point.id());
-        }
-        for (const int id : std::exchange(touches_, {})) {
-            points.push_back({Step::Cancel, id, {}});
-        }
+        points.push_back({Step::Cancel, 0, {}});
     } else {
         for (const QEventPoint& point : touch.points()) {
             if (point.state() == QEventPoint::Pressed) {
-                touches_.insert(point.id());
                 points.push_back({Step::Press, point.id(), point.position()});
             } else if (point.state() == QEventPoint::Updated) {
                 points.push_back({Step::Move, point.id(), point.position()});
             } else if (point.state() == QEventPoint::Released) {
-                touches_.erase(point.id());
                 points.push_back({Step::Release, point.id(), point.position()});
             }
         }
@@ -98,7 +91,7 @@ void KelvoEingabemaskeQt::Private::Touch(const QTouchEvent& touch) {
                         keypad_->PointerRelease(point.id, point.at);
                         break;
                     case Step::Cancel:
-                        keypad_->PointerCancel(point.id);
+                        keypad_->TouchCancel();
                         break;
                 }
             }

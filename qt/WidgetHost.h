@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QSize>
 #include <memory>
-#include <set>
 
 #include "KelvoEingabemaskeQt.h"
 #include "backend/KeypadHost.h"
@@ -57,6 +56,5 @@ class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHos
     int aufloesung_ = 0;
     bool start_ = false;
     bool filtering_ = false;
-    std::set<int> touches_;  // the fingers down on the widget, for a cancel that names none
     std::unique_ptr<kelvo::qt::PaintedKeypad> keypad_;
 };

@@ -248,14 +248,12 @@ void KelvoEingabemaskeQuick::touchEvent(QTouchEvent* event) {
         const QPointF at = punkt.position();
         switch (punkt.state()) {
             case QEventPoint::Pressed:
-                d->zeiger.insert(id);
                 Nachher([id, at](PaintedKeypad& k) { k.PointerPress(id, at); });
                 break;
             case QEventPoint::Updated:
                 Nachher([id, at](PaintedKeypad& k) { k.PointerMove(id, at); });
                 break;
             case QEventPoint::Released:
-                d->zeiger.remove(id);
                 Nachher([id, at](PaintedKeypad& k) { k.PointerRelease(id, at); });
                 break;
             default:
@@ -265,9 +263,7 @@ void KelvoEingabemaskeQuick::touchEvent(QTouchEvent* event) {
 }
 
 void KelvoEingabemaskeQuick::touchUngrabEvent() {
-    for (const int id : std::exchange(d->zeiger, {})) {
-        Nachher([id](PaintedKeypad& k) { k.PointerCancel(id); });
-    }
+    Nachher([](PaintedKeypad& k) { k.TouchCancel(); });
 }
 
 // Whether the keypad takes a key is known at once; what the key does comes after the delivery.

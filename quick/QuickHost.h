@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QQuickWindow>
-#include <QSet>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -60,7 +59,6 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
     bool start = false;
     int aufloesung = 0;
     std::shared_ptr<kelvo::MessageBox> messages;
-    QSet<int> zeiger;  // the pointers the keypad was told went down
 
     // KeypadHost
     void Update(const QRect& rect) override;

@@ -16,12 +16,13 @@ namespace kelvo::qt {
 //
 // The painted keypad (PaintedKeypad) draws every one of its keys, labels and pictures itself, in
 // one pass, and takes its input from one item of the host toolkit: a QWidget
-// (KelvoEingabemaskeQt) or a QQuickItem (KelvoEingabemaskeQuick). That item is the host. It implements this
-// interface and forwards its events to the keypad's entry points:
+// (KelvoEingabemaskeQt) or a QQuickItem (KelvoEingabemaskeQuick). That item is the host. It
+// implements this interface and forwards its events to the keypad's entry points:
 //
 //   paint                 Paint(painter, exposed), the painter in the item's logical pixels
 //   mouse or touch        PointerPress, PointerMove, PointerRelease, PointerCancel, each with the
-//                         pointer's id and its position in the item's logical pixels
+//                         pointer's id and its position in the item's logical pixels; a touch
+//                         cancel, which names no finger, TouchCancel
 //   keys                  KeyPress, KeyRelease, ShortcutOverride while the keypad wants the
 //                         keyboard (WantKeyboard below), from an event filter: the host's own
 //                         widgets keep Qt's focus

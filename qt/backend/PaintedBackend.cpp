@@ -319,6 +319,12 @@ void PaintedBackend::PointerCancel(int id) {
     }
 }
 
+void PaintedBackend::PointerCancelAllBut(int kept) {
+    if (capture_.active && capture_.id != kept) {
+        PointerCancel(capture_.id);
+    }
+}
+
 bool PaintedBackend::TakesKey(const QKeyEvent& event) const {
     return focus_ && focus_->ReadsKeys() && VirtualKey(event, scanCodes_) != 0;
 }

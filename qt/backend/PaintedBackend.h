@@ -82,6 +82,8 @@ class PaintedBackend : public Backend, public std::enable_shared_from_this<Paint
     void PointerMove(int id, QPoint at);
     void PointerRelease(int id, QPoint at);
     void PointerCancel(int id);
+    // The pointer that holds the keypad lets go without a click, unless it is the one kept.
+    void PointerCancelAllBut(int kept);
     // Whether the focused key reads this key.
     bool TakesKey(const QKeyEvent& event) const;
     bool Key(const QKeyEvent& event, bool down);

@@ -93,6 +93,11 @@ void PaintedKeypad::PointerCancel(int id) {
     entry->PointerCancel(id);
 }
 
+void PaintedKeypad::TouchCancel() {
+    const Entry entry(backend_, *maske_);
+    entry->PointerCancelAllBut(kMouse);
+}
+
 bool PaintedKeypad::KeyPress(const QKeyEvent& event) {
     const Entry entry(backend_, *maske_);
     return entry->Key(event, true);

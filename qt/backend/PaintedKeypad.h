@@ -58,6 +58,9 @@ class KELVO_EXPORT PaintedKeypad {
     // The pointer was taken away (a touch cancelled, a popup grabbed the mouse): a held key lets
     // go without a click.
     void PointerCancel(int id);
+    // Every finger was taken away, as Qt's touch cancel and a touch grab lost to another item
+    // tell without naming one: the finger that holds the keypad lets go, the mouse keeps its hold.
+    void TouchCancel();
 
     // Each returns whether the keypad took the key; the host then eats the event.
     bool KeyPress(const QKeyEvent& event);

@@ -198,6 +198,24 @@ TEST_F(Flaeche, EinAbgebrochenerFingerLaesstDieTasteOhneKlickLos) {
     EXPECT_TRUE(Warte([&] { return Anzeige() == "5"; })) << Anzeige().toStdString();
 }
 
+// A touch cancel ends fingers only: the key the mouse holds stays down and gets its click.
+TEST_F(Flaeche, EinTouchAbbruchLaesstDieMausHalten) {
+    Erzeuge();
+    const auto feld = Oeffne(Variant(int32_t{0}), Variant(int16_t{0}), Variant(0), Variant(999));
+    const std::unique_ptr<QPointingDevice> bildschirm(QTest::createTouchDevice());
+    Tippe("Taste5");
+
+    Halte("TasteOk");
+    QTouchEvent abbruch(QEvent::TouchCancel, bildschirm.get());
+    QCoreApplication::sendEvent(maske, &abbruch);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Knopf("TasteOk").Down());
+    Lasse("TasteOk");
+
+    EXPECT_EQ(feld->Get("Value"), Variant(int32_t{5}));
+    EXPECT_FALSE(signale.empty());
+}
+
 // The key that got the press gets the release wherever it comes, and the click only over it:
 // OK released beside itself commits nothing.
 TEST_F(Flaeche, OkNebenDerTasteLosgelassenKlicktNicht) {

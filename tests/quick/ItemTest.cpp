@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTouchEvent>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,15 +25,30 @@ namespace {
 // The item made from C++, in a window of its own, with the keypad's pictures where the test puts
 // them: in the sources, or nowhere. Each case starts as a fresh user-interface thread would: the
 // thread keeps the path service it made first, so without that the pictures a case registers
-// would not be the ones its keypad reads when the cases run in one process.
+// would not be the ones its keypad reads when the cases run in one process. The parameters stay
+// registered across cases, so each case starts with none: no entry locked.
 class ItemPrueffeld : public ::testing::Test {
   protected:
-    void SetUp() override { MGlobalZuruecksetzen(); }
+    void SetUp() override {
+        RegistriereParameterDienst([] {
+            return std::make_shared<TabellenParameterDienst>(TabellenParameterDienst::Tabelle{});
+        });
+        MGlobalZuruecksetzen();
+    }
     void TearDown() override { MGlobalZuruecksetzen(); }
 
     void Bilder(std::filesystem::path verzeichnis) {
         RegistrierePfadDienst(
             [verzeichnis] { return std::make_shared<VerzeichnisPfadDienst>(verzeichnis); });
+    }
+
+    // A field of the host's own, a plain QObject with the adapter's properties: whole numbers
+    // from 0 to 9.
+    static void Feld(QObject& feld, int wert) {
+        feld.setProperty("value", wert);
+        feld.setProperty("decPoint", 0);
+        feld.setProperty("limitMin", 0);
+        feld.setProperty("limitMax", 9);
     }
 
     QQuickWindow fenster;
@@ -74,10 +92,7 @@ TEST_F(ItemPrueffeld, EinCppHostBindetEinQObjectUndOeffnet) {
     const auto box = std::make_shared<MerktMeldungen>();
     item.setMessageBox(box);
     QObject feld;
-    feld.setProperty("value", 5);
-    feld.setProperty("decPoint", 0);
-    feld.setProperty("limitMin", 0);
-    feld.setProperty("limitMax", 9);
+    Feld(feld, 5);
     fenster.show();
     item.setVariable(&feld);
     item.setStart(true);
@@ -109,10 +124,7 @@ TEST_F(ItemPrueffeld, DerOkKnopfZeigtSeinBildGrauWennErGesperrtIst) {
         MGlobalZuruecksetzen();
         KelvoEingabemaskeQuick item(fenster.contentItem());
         QObject feld;
-        feld.setProperty("value", 5);
-        feld.setProperty("decPoint", 0);
-        feld.setProperty("limitMin", 0);
-        feld.setProperty("limitMax", 9);
+        Feld(feld, 5);
         item.setVariable(&feld);
         item.setStart(true);
         const QRect ok = item.taste("TasteOk").toRect();
@@ -130,6 +142,52 @@ TEST_F(ItemPrueffeld, DerOkKnopfZeigtSeinBildGrauWennErGesperrtIst) {
         } else {
             EXPECT_GT(gruen, 100);
         }
+    }
+}
+
+// A touch taken away, which Qt tells without naming a finger, lets go of the key the finger held,
+// without its click, and the next finger owns the keypad. It never ends the mouse's hold.
+TEST_F(ItemPrueffeld, EinTouchAbbruchEndetDenFingerUndNieDieMaus) {
+    Bilder(KELVO_ASSETS_DIR);
+    fenster.resize(400, 700);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const std::unique_ptr<QPointingDevice> bildschirm(QTest::createTouchDevice());
+    const auto abbrechen = [&] {
+        QTouchEvent abbruch(QEvent::TouchCancel, bildschirm.get());
+        QCoreApplication::sendEvent(&fenster, &abbruch);
+        QCoreApplication::processEvents();
+    };
+    for (const bool maus : {false, true}) {
+        SCOPED_TRACE(maus ? "mouse" : "finger");
+        KelvoEingabemaskeQuick item(fenster.contentItem());
+        item.setMessageBox(std::make_shared<MerktMeldungen>());
+        QObject feld;
+        Feld(feld, 0);
+        item.setVariable(&feld);
+        item.setStart(true);
+        const QPoint ok = item.taste("TasteOk").center().toPoint();
+        const QPoint fuenf = item.taste("Taste5").center().toPoint();
+        const auto geschrieben = [&] {
+            return QTest::qWaitFor([&] { return feld.property("value").toInt() == 5; });
+        };
+        if (maus) {
+            QTest::mouseClick(&fenster, Qt::LeftButton, {}, fuenf);
+            QTest::mousePress(&fenster, Qt::LeftButton, {}, ok);
+            abbrechen();
+            QTest::mouseRelease(&fenster, Qt::LeftButton, {}, ok);
+            EXPECT_TRUE(geschrieben());
+            continue;
+        }
+        QTest::touchEvent(&fenster, bildschirm.get()).press(0, ok);
+        QCoreApplication::processEvents();
+        abbrechen();
+        EXPECT_EQ(feld.property("value").toInt(), 0);
+        for (const QPoint taste : {fuenf, ok}) {
+            QTest::touchEvent(&fenster, bildschirm.get()).press(1, taste);
+            QTest::touchEvent(&fenster, bildschirm.get()).release(1, taste);
+        }
+        EXPECT_TRUE(geschrieben());
     }
 }
 
