@@ -5,6 +5,7 @@
 #include "control/Eingabemaske.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
+#include "platform/Failure.h"
 
 namespace kelvo {
 
@@ -44,6 +45,20 @@ void Eingabemaske::TasteOk_Click() {
     }
 }
 
+namespace {
+
+// A value that is no number (a step by a field's DecPoint that is none makes one) lies within no
+// limits. The other types' conversions refuse it with an overflow; the float types would take
+// it, so it is refused for them the same way, and the field keeps its value.
+double EineZahl(double wert) {
+    if (std::isnan(wert)) {
+        throw Failure(failure::kOverflow);
+    }
+    return wert;
+}
+
+}  // namespace
+
 // Writes the edited value into the bound field in the field's own type. Only the two integer types
 // carry the decimals as a power of ten.
 void Eingabemaske::Zurueckschreiben() {
@@ -64,10 +79,10 @@ void Eingabemaske::Zurueckschreiben() {
             FeldSetzen("Value", Variant(ToI4(Variant(skaliert()), sep)));
             break;
         case VarType::R4:
-            FeldSetzen("Value", Variant(ToR4(Variant(z.Wert), sep)));
+            FeldSetzen("Value", Variant(ToR4(Variant(EineZahl(z.Wert)), sep)));
             break;
         case VarType::R8:
-            FeldSetzen("Value", Variant(z.Wert));
+            FeldSetzen("Value", Variant(EineZahl(z.Wert)));
             break;
         case VarType::Currency:
             FeldSetzen("Value", Variant(ToCurrency(Variant(z.Wert), sep)));

@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 
 #include "support/Ereignisse.h"
@@ -306,6 +307,27 @@ TEST_F(Abschluss, OkSchreibtImTypDesFeldes) {
             EXPECT_EQ(Host().berichte[0].nummer, f.fehler);
             EXPECT_EQ(Host().berichte[0].text, "###U:### ###B:false### ###F:0###TasteOk_Click");
         }
+    }
+}
+
+// A value that is no number (a step by a DecPoint that is none makes one: the reproducer is
+// fuzz/corpus/found_nan_commit.sim) lies within no limits, and OK writes it into no type, the
+// float types included. Value keeps what it held and the overflow is reported, as for a value the
+// field's type cannot hold.
+TEST_F(Abschluss, EinWertDerKeineZahlIstWirdNieGeschrieben) {
+    for (const Variant& vorher : {Variant(1.5f), Variant(1.5)}) {
+        SCOPED_TRACE(vorher.Type() == VarType::R4 ? "R4" : "R8");
+        maske.reset();
+        Neu();
+        Oeffne(vorher, Variant(int16_t{0}), Variant(-999), Variant(999));
+        Z().Wert = std::numeric_limits<double>::quiet_NaN();
+        Lausche();
+
+        Druecke("ok");
+        EXPECT_EQ(feld->Get("Value"), vorher);
+        EXPECT_FALSE(ValueGeschrieben());
+        EXPECT_EQ(BerichteUnter("TasteOk_Click"), 1);
+        EXPECT_EQ(Host().berichte.back().nummer, failure::kOverflow);
     }
 }
 
