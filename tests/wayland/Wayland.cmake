@@ -3,6 +3,7 @@
 # before the first such test and stops after the last (label "wayland"). A weston that cannot
 # start fails its fixture test, and the tests that need it do not run: ctest counts them as failed.
 set(kelvo_weston ${CMAKE_CURRENT_LIST_DIR}/weston-headless)
+set(kelvo_wayland_run ${CMAKE_CURRENT_LIST_DIR}/wayland-run)
 set(kelvo_weston_socket kelvo-wayland)
 # LeakSanitizer checks the programs in their offscreen runs. On Wayland, Qt's client and Mesa's
 # EGL keep objects to the end of the process, some of them in libraries unloaded before the check,
@@ -16,6 +17,8 @@ if(kelvo_weston_path_length GREATER 100)
     string(SUBSTRING "${kelvo_weston_hash}" 0 12 kelvo_weston_hash)
     set(kelvo_weston_dir /tmp/kelvo-weston-${kelvo_weston_hash})
 endif()
+
+add_test(NAME wayland_run_retries_only_the_race COMMAND ${CMAKE_CURRENT_LIST_DIR}/wayland-run-test)
 
 # kelvo_wayland_test(NAME name COMMAND program [args...] [LOCALE locale] [ENVIRONMENT var=value...])
 # registers name.wayland.
@@ -33,12 +36,17 @@ function(kelvo_wayland_test)
         set_tests_properties(wayland.weston_stop PROPERTIES FIXTURES_CLEANUP weston LABELS wayland)
         set_property(GLOBAL PROPERTY kelvo_weston_fixture TRUE)
     endif()
-    add_test(NAME ${wayland_NAME}.wayland COMMAND ${wayland_COMMAND})
-    # Qt 6.4's Wayland client destroys a frame callback on its event thread without the lock its
-    # main thread takes to destroy the same callback when a window commits again or goes: under
-    # a loaded machine the two met, and the program died in libwayland ("wl_proxy_unref"). The
-    # race needs a thread stopped between two instructions, which a machine with cores to spare
-    # all but never does, so these runs have the machine to themselves.
+    # Qt 6.4's Wayland client destroys a window's frame callback on its frame-event thread
+    # without the lock its main thread takes to destroy the same callback when the window goes.
+    # When the two meet, the program dies in libwayland ("wl_proxy_unref: Assertion"). The race
+    # needs a thread stopped between two instructions: these runs have the machine to themselves,
+    # where that is rare, and wayland-run runs a program that died of exactly that once more.
+    list(GET wayland_COMMAND 0 program)
+    if(TARGET ${program})
+        list(REMOVE_AT wayland_COMMAND 0)
+        list(PREPEND wayland_COMMAND $<TARGET_FILE:${program}>)
+    endif()
+    add_test(NAME ${wayland_NAME}.wayland COMMAND ${kelvo_wayland_run} ${wayland_COMMAND})
     set_tests_properties(${wayland_NAME}.wayland PROPERTIES
         FIXTURES_REQUIRED weston
         LABELS wayland
