@@ -326,7 +326,8 @@ void PaintedBackend::PointerCancelAllBut(int kept) {
 }
 
 bool PaintedBackend::TakesKey(const QKeyEvent& event) const {
-    return focus_ && focus_->ReadsKeys() && VirtualKey(event, scanCodes_) != 0;
+    return focus_ && focus_->Reachable() && focus_->ReadsKeys() &&
+           VirtualKey(event, scanCodes_) != 0;
 }
 
 bool PaintedBackend::Key(const QKeyEvent& event, bool down) {

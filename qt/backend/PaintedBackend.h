@@ -84,7 +84,8 @@ class PaintedBackend : public Backend, public std::enable_shared_from_this<Paint
     void PointerCancel(int id);
     // The pointer that holds the keypad lets go without a click, unless it is the one kept.
     void PointerCancelAllBut(int kept);
-    // Whether the focused key reads this key.
+    // Whether the focused key reads this key: a disabled or hidden one keeps the focus but hears
+    // no key, as it hears no pointer.
     bool TakesKey(const QKeyEvent& event) const;
     bool Key(const QKeyEvent& event, bool down);
     void Shown();

@@ -73,11 +73,15 @@ bool HeadlessButton::Click() {
 }
 
 void HeadlessButton::KeyDown(int16_t code, int16_t shift) {
-    Deliver(handlers_.keyDown, code, shift);
+    if (Reachable()) {
+        Deliver(handlers_.keyDown, code, shift);
+    }
 }
 
 void HeadlessButton::KeyUp(int16_t code, int16_t shift) {
-    Deliver(handlers_.keyUp, code, shift);
+    if (Reachable()) {
+        Deliver(handlers_.keyUp, code, shift);
+    }
 }
 
 void HeadlessButton::LostFocus() {

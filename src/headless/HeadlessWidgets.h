@@ -115,7 +115,8 @@ class KELVO_EXPORT HeadlessButton : public WithGeometry<Button>,
     bool Down();
     bool Up();
     bool Click();
-    // Keyboard and focus notifications go to the focused button whatever its state.
+    // Keys come to the focused button alone, and only while it is enabled and visible; the loss
+    // of the focus reaches it whatever its state.
     void KeyDown(int16_t code, int16_t shift);
     void KeyUp(int16_t code, int16_t shift);
     void LostFocus();

@@ -45,7 +45,9 @@ struct ButtonHandlers {
     std::function<void()> mouseUp = {};
     std::function<void()> click = {};
     std::function<void()> lostFocus = {};
-    // Virtual-key code and shift state, as the keyboard delivers them to the focused button.
+    // Virtual-key code and shift state, as the keyboard delivers them to the focused button. A
+    // button keeps the focus while it is disabled or hidden, but hears no key then, as it hears
+    // no mouse.
     std::function<void(int16_t keyCode, int16_t shift)> keyDown = {};
     std::function<void(int16_t keyCode, int16_t shift)> keyUp = {};
 };

@@ -44,8 +44,8 @@ class FensterTreiber : public Treiber {
             QTest::mouseRelease(Fenster(), Qt::LeftButton, {}, Pixel(p));
         }
     }
-    void TasteRunter(char ziffer) override { QTest::keyPress(Fenster(), Ziffer(ziffer)); }
-    void TasteHoch(char ziffer) override { QTest::keyRelease(Fenster(), Ziffer(ziffer)); }
+    void TasteRunter(char taste) override { QTest::keyPress(Fenster(), QtTaste(taste)); }
+    void TasteHoch(char taste) override { QTest::keyRelease(Fenster(), QtTaste(taste)); }
 
     int64_t Vergehe(int ms) override {
         QElapsedTimer uhr;
@@ -73,7 +73,9 @@ class FensterTreiber : public Treiber {
     }
 
   private:
-    static Qt::Key Ziffer(char ziffer) { return static_cast<Qt::Key>(Qt::Key_0 + (ziffer - '0')); }
+    static Qt::Key QtTaste(char taste) {
+        return taste == '\x1b' ? Qt::Key_Escape : static_cast<Qt::Key>(Qt::Key_0 + (taste - '0'));
+    }
 
     // The window's pixel under a point of the keypad's surface, as the keypad's screen converts
     // them.

@@ -23,6 +23,7 @@ class HeadlessTreiber : public Treiber {
         maske_->SetStartNachVorgang(true);
         fenster_->Show();
     }
+    void Starte() override { maske_->SetStartNachVorgang(true); }
     // The host lets go of the keypad and its window, which may go at once, from within the
     // delivery of the input under way.
     void Beende() override {
@@ -43,14 +44,15 @@ class HeadlessTreiber : public Treiber {
             fenster_->Release(p.x, p.y);
         }
     }
-    void TasteRunter(char ziffer) override {
+    // The digits' and Escape's virtual-key codes are their character codes.
+    void TasteRunter(char taste) override {
         if (fenster_) {
-            fenster_->KeyDown(static_cast<int16_t>(ziffer));
+            fenster_->KeyDown(static_cast<int16_t>(taste));
         }
     }
-    void TasteHoch(char ziffer) override {
+    void TasteHoch(char taste) override {
         if (fenster_) {
-            fenster_->KeyUp(static_cast<int16_t>(ziffer));
+            fenster_->KeyUp(static_cast<int16_t>(taste));
         }
     }
 

@@ -30,15 +30,18 @@ void Konformitaet::TearDown() {
     MGlobalZuruecksetzen();
 }
 
-void Konformitaet::Erzeuge(int aufloesung) {
+void Konformitaet::Erzeuge(int aufloesung, bool hoeren) {
     // A keypad of its own, as on a fresh user-interface thread that reads its parameters anew.
     treiber->Beende();
     MGlobalZuruecksetzen();
     log.clear();
     ticks = 0;
     Aktuell().parameter["parameter<.aufloesung>"] = Variant(std::to_string(aufloesung));
-    treiber->Erzeuge([this](Eingabemaske& neu) {
+    treiber->Erzeuge([this, hoeren](Eingabemaske& neu) {
         maske = &neu;
+        if (!hoeren) {
+            return;
+        }
         for (const char* name : kTasten) {
             Hoere(name);
         }

@@ -72,6 +72,7 @@ class QtTreiber : public FensterTreiber {
             ADD_FAILURE() << "the keypad was never shown again";
         }
     }
+    void Starte() override { maske_->setStart(true); }
     void Beende() override { delete maske_.data(); }
     bool Beendet() const override { return maske_.isNull(); }
 

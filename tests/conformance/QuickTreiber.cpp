@@ -48,6 +48,7 @@ class QuickTreiber : public FensterTreiber {
         maske_->setFeld(std::move(feld));
         maske_->setStart(true);
     }
+    void Starte() override { maske_->setStart(true); }
     void Beende() override { delete maske_.data(); }
     bool Beendet() const override { return maske_.isNull(); }
 

@@ -60,6 +60,9 @@ class Treiber {
     // The host binds the field and opens the entry on it as it does through its front end: with
     // the keypad hidden, and then shows it.
     virtual void Oeffne(std::shared_ptr<Dispatch> feld) = 0;
+    // The host starts the open entry again on its field, with the keypad shown, as it does to
+    // show a change of the lock at once.
+    virtual void Starte() = 0;
     // The host ends the keypad at once, as from a slot or callback of its own.
     virtual void Beende() = 0;
     virtual bool Beendet() const = 0;
@@ -68,9 +71,10 @@ class Treiber {
     virtual void Druecke(Punkt p) = 0;
     virtual void Bewege(Punkt p) = 0;
     virtual void Lasse(Punkt p) = 0;
-    // A digit key of the physical keyboard, '0' to '9', goes down and comes up.
-    virtual void TasteRunter(char ziffer) = 0;
-    virtual void TasteHoch(char ziffer) = 0;
+    // A key of the physical keyboard goes down and comes up: a digit '0' to '9', or Escape as
+    // '\x1b'.
+    virtual void TasteRunter(char taste) = 0;
+    virtual void TasteHoch(char taste) = 0;
 
     // Delivers what the platform has pending: posted events, queued notifications, repaints.
     virtual void Abwarten() = 0;
@@ -100,8 +104,9 @@ class Konformitaet : public ::testing::TestWithParam<Fabrik> {
     void SetUp() override;
     void TearDown() override;
 
-    // The keypad laid out for this screen width, listened to.
-    void Erzeuge(int aufloesung = 1280);
+    // The keypad laid out for this screen width, listened to; or with its own handlers, to see
+    // what the keypad itself makes of the input.
+    void Erzeuge(int aufloesung = 1280, bool hoeren = true);
     // An entry open on a field of 0 with no decimals and the limits 0 and 999: the keyboard
     // reaches the keypad only while one is.
     void Oeffne();
