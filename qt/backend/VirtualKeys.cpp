@@ -41,8 +41,11 @@ constexpr Code kCodes[] = {
     {Qt::Key_Asterisk, key::kMultiply, key::kMultiply},
     {Qt::Key_Plus, key::kPlus, key::kAdd},
     {Qt::Key_Minus, key::kMinus, key::kSubtract},
-    {Qt::Key_Period, key::kPeriod, key::kDecimal},
-    {Qt::Key_Comma, key::kComma, key::kDecimal},
+    // The numeric block's decimal key (KP_Decimal, or KP_Separator on a layout such as the
+    // German one) types the separator as the main keyboard's full stop and comma do: an
+    // operator panel's keyboard is often the numeric block alone.
+    {Qt::Key_Period, key::kPeriod, key::kPeriod},
+    {Qt::Key_Comma, key::kComma, key::kComma},
     {Qt::Key_Slash, key::kSlash, key::kDivide},
 };
 

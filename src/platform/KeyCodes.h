@@ -36,7 +36,6 @@ constexpr int16_t kNumpad9 = 105;
 constexpr int16_t kMultiply = 106;
 constexpr int16_t kAdd = 107;
 constexpr int16_t kSubtract = 109;
-constexpr int16_t kDecimal = 110;
 constexpr int16_t kDivide = 111;
 // F1 to F12 follow each other from here.
 constexpr int16_t kF1 = 112;

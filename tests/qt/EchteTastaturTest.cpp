@@ -61,5 +61,18 @@ TEST_F(EchteTastatur, DerZiffernblockUndDieUebrigenTastenGehenNachDemZeichen) {
     EXPECT_EQ(Anzeige(), "9");
 }
 
+// The numeric block's decimal key, X key code 91: KP_Decimal on a US layout, KP_Separator on a
+// German one; either types the separator.
+TEST_F(EchteTastatur, DieDezimaltasteDesZiffernblocksTipptDenTrenner) {
+    for (const auto& [symbol, text] : {std::pair{Qt::Key_Period, "."}, {Qt::Key_Comma, ","}}) {
+        Oeffne(Variant(int32_t{0}), Variant(int16_t{1}), Variant(0), Variant(99));
+        Taste(Qt::Key_1, Qt::KeypadModifier, 87, "1");
+        Taste(symbol, Qt::KeypadModifier, 91, text);
+        Taste(Qt::Key_5, Qt::KeypadModifier, 84, "5");
+        EXPECT_EQ(Anzeige(), "1.5") << text;
+        EXPECT_EQ(hostFeld->text(), "");
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::test

@@ -33,6 +33,18 @@ TEST_F(Tasten, ZiffernDerTastaturUndEnterSchreibenDenWertZurueck) {
     EXPECT_EQ(signale, (std::vector<std::string>{"Aenderung", "Fertig"}));
 }
 
+// KP_1, KP_Decimal, KP_5 with NumLock on, and the same with KP_Separator.
+TEST_F(Tasten, DieDezimaltasteDesZiffernblocksTipptDenTrenner) {
+    for (const Qt::Key trenner : {Qt::Key_Period, Qt::Key_Comma}) {
+        Erzeuge();
+        Oeffne(Variant(int32_t{0}), Variant(int16_t{1}), Variant(0), Variant(99));
+        QTest::keyClick(maske, Qt::Key_1, Qt::KeypadModifier);
+        QTest::keyClick(maske, trenner, Qt::KeypadModifier);
+        QTest::keyClick(maske, Qt::Key_5, Qt::KeypadModifier);
+        EXPECT_EQ(Anzeige(), "1.5") << trenner;
+    }
+}
+
 TEST_F(Tasten, TastenOhneBedeutungAendernNichts) {
     struct Fall {
         Qt::Key taste;
@@ -40,7 +52,7 @@ TEST_F(Tasten, TastenOhneBedeutungAendernNichts) {
     };
     const Fall faelle[] = {
         {Qt::Key_Plus, Qt::KeypadModifier}, {Qt::Key_Minus, Qt::KeypadModifier},
-        {Qt::Key_Minus, Qt::NoModifier},    {Qt::Key_Period, Qt::KeypadModifier},
+        {Qt::Key_Minus, Qt::NoModifier},    {Qt::Key_Delete, Qt::KeypadModifier},
         {Qt::Key_Delete, Qt::NoModifier},   {Qt::Key_A, Qt::NoModifier},
         {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_Space, Qt::NoModifier},
     };
@@ -95,8 +107,8 @@ TEST(VirtuelleTastencodes, QtTastenWerdenZuDenCodesDerWindowsTastatur) {
         {Qt::Key_Execute, {}, 43},   {Qt::Key_Up, {}, 38},
         {Qt::Key_Down, {}, 40},      {Qt::Key_Plus, block, 107},
         {Qt::Key_Minus, block, 109}, {Qt::Key_Minus, {}, 189},
-        {Qt::Key_Plus, {}, 187},     {Qt::Key_Period, block, 110},
-        {Qt::Key_Comma, block, 110}, {Qt::Key_Delete, {}, 46},
+        {Qt::Key_Plus, {}, 187},     {Qt::Key_Period, block, 190},
+        {Qt::Key_Comma, block, 188}, {Qt::Key_Delete, {}, 46},
         {Qt::Key_Tab, {}, 9},        {Qt::Key_A, {}, 65},
         {Qt::Key_F1, {}, 112},       {Qt::Key_Launch0, {}, 0},
     };
@@ -131,6 +143,14 @@ TEST(VirtuelleTastencodes, ZiffernreiheNachDerTasteUndSonstNachDemZeichen) {
         {"no scan codes", Qt::Key_Ampersand, Qt::ShiftModifier, 16, qt::ScanCodes::None, 0},
         {"no scan codes, 7", Qt::Key_7, {}, 0, qt::ScanCodes::None, 55},
         {"Q after the row", Qt::Key_Q, {}, 24, qt::ScanCodes::X11, 81},
+        // The numeric block's decimal key, Linux input code 83: KP_Decimal on a US layout,
+        // KP_Separator on a German one, KP_Delete with NumLock off.
+        {"KP_Decimal on X", Qt::Key_Period, Qt::KeypadModifier, 91, qt::ScanCodes::X11, 190},
+        {"KP_Separator on X", Qt::Key_Comma, Qt::KeypadModifier, 91, qt::ScanCodes::X11, 188},
+        {"KP_Delete on X", Qt::Key_Delete, Qt::KeypadModifier, 91, qt::ScanCodes::X11, 46},
+        {"KP_Decimal evdev", Qt::Key_Period, Qt::KeypadModifier, 83, qt::ScanCodes::Evdev, 190},
+        // The block's own comma key of a Brazilian keyboard, Linux input code 121.
+        {"KP_Separator key on X", Qt::Key_Comma, Qt::KeypadModifier, 129, qt::ScanCodes::X11, 188},
     };
     for (const Fall& f : faelle) {
         const QKeyEvent e(QEvent::KeyPress, f.taste, f.umschalt, f.scanCode, 0, 0);
