@@ -18,6 +18,16 @@ add_test(NAME consumer_programs COMMAND ${CMAKE_COMMAND}
 set_tests_properties(consumer_programs PROPERTIES
     FIXTURES_REQUIRED kelvo_installed LABELS consumer ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
+# The README's QML example, its three files as they stand there.
+set(qml_example ${consumer_dir}/qml-example)
+if(TARGET KelvoEingabemaskeQuick)
+    include(${PROJECT_SOURCE_DIR}/cmake/ReadmeBlock.cmake)
+    set(qml_heading "## Embed the keypad in a QML application")
+    kelvo_readme_block("${qml_heading}" qml ${qml_example}/source/main.qml)
+    kelvo_readme_block("${qml_heading}" cpp ${qml_example}/source/main.cpp)
+    kelvo_readme_block("${qml_heading}" cmake ${qml_example}/source/CMakeLists.txt)
+endif()
+
 foreach(way package pkg-config)
     add_test(NAME consumer_${way} COMMAND ${CMAKE_COMMAND}
         -DSTEP=${way} -DPREFIX=${consumer_prefix} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
@@ -27,12 +37,29 @@ foreach(way package pkg-config)
         "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
         -DQT=$<TARGET_EXISTS:KelvoEingabemaskeQt> -DMODBUS=$<TARGET_EXISTS:KelvoEingabemaskeModbus>
         "-DDEMO_SOURCE=$<$<TARGET_EXISTS:kelvo-demo>:${PROJECT_SOURCE_DIR}/demo>"
-        -DQUICK=$<TARGET_EXISTS:KelvoEingabemaskeQuick>
+        -DQUICK=$<TARGET_EXISTS:KelvoEingabemaskeQuick> -DQML_EXAMPLE=${qml_example}/source
         -DCTEST=${CMAKE_CTEST_COMMAND}
         -P ${consumer_script})
     set_tests_properties(consumer_${way} PROPERTIES
         FIXTURES_REQUIRED kelvo_installed LABELS consumer)
 endforeach()
+
+# The README's QML example built as the README says, against the installation, and started and
+# tapped through from a folder of its own on an X server of its own.
+if(TARGET KelvoEingabemaskeQuick)
+    add_test(NAME consumer_qml_example_runs_from_another_folder COMMAND ${CMAKE_COMMAND}
+        -DSTEP=qml-example -DPREFIX=${consumer_prefix}
+        -DSOURCE=${qml_example}/source -DBINARY=${qml_example}/build
+        -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+        -DCOMPILER=${CMAKE_CXX_COMPILER} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
+        "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+        -DDRIVER=${CMAKE_CURRENT_LIST_DIR}/RunQmlExample.py -DFOLDER=${qml_example}/run
+        -DQML_DIR=${consumer_prefix}/${kelvo_qml_dir}
+        -P ${consumer_script})
+    set_tests_properties(consumer_qml_example_runs_from_another_folder PROPERTIES
+        FIXTURES_REQUIRED kelvo_installed LABELS consumer
+        ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/demo/test/x11-leaks.supp:print_suppressions=0")
+endif()
 
 # No installed header names a type of the implementation; the check itself must find one that
 # does, and must not count a name in a comment or a text.
