@@ -1,7 +1,5 @@
 #include "Session.h"
 
-#include <algorithm>
-
 #include "ScriptError.h"
 
 namespace kelvo::sim {
@@ -15,23 +13,21 @@ Session::Session(std::ostream& out) : transcript(out) {
 Session::~Session() {
     transcript.Close();
     current_ = nullptr;
+    byName_.clear();
     instances_.clear();
 }
 
 Instance* Session::Find(const std::string& name) {
-    for (const auto& instance : instances_) {
-        if (instance->name == name) {
-            return instance.get();
-        }
-    }
-    return nullptr;
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &*it->second;
 }
 
 void Session::Create(const std::string& name) {
     if (Find(name)) {
         throw ScriptError("instance " + QuotedToken(name) + " exists already");
     }
-    auto instance = std::make_unique<Instance>();
+    std::list<Instance> made(1);
+    Instance* instance = &made.front();
     instance->name = name;
     instance->backend = platform.CreateBackend();
     instance->maske = std::make_unique<KelvoEingabemaske>(instance->backend);
@@ -45,8 +41,11 @@ void Session::Create(const std::string& name) {
     };
     maske->OnEingabeAenderung(hear("EingabeAenderung"));
     maske->OnEingabeFertig(hear("EingabeFertig"));
-    instances_.push_back(std::move(instance));
-    current_ = instances_.back().get();
+    // The key is the instance's own name, and the node moves into the list without being copied,
+    // so key and iterator stay valid while the instance lives.
+    byName_.emplace(instance->name, made.begin());
+    instances_.splice(instances_.end(), made);
+    current_ = instance;
 }
 
 void Session::Use(const std::string& name) {
@@ -61,11 +60,11 @@ void Session::Terminate() {
     Instance& instance = Current();
     current_ = nullptr;
     // Taken out of the list first, so the instance is gone for the script while it ends.
-    const auto it = std::find_if(instances_.begin(), instances_.end(),
-                                 [&](const auto& p) { return p.get() == &instance; });
-    std::unique_ptr<Instance> ending = std::move(*it);
-    instances_.erase(it);
-    ending->maske.reset();
+    const auto named = byName_.find(instance.name);
+    std::list<Instance> ending;
+    ending.splice(ending.end(), instances_, named->second);
+    byName_.erase(named);
+    ending.front().maske.reset();
 }
 
 Instance& Session::Current() {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
 #include "HostField.h"
 #include "HostServices.h"
@@ -51,7 +53,10 @@ class Session {
   private:
     Instance* Find(const std::string& name);
 
-    std::vector<std::unique_ptr<Instance>> instances_;  // live ones, in creation order
+    // The live ones, in creation order, and by name: a script may hold any number of them, under
+    // names of any length, and finding one must not walk the others.
+    std::list<Instance> instances_;
+    std::unordered_map<std::string_view, std::list<Instance>::iterator> byName_;
     Instance* current_ = nullptr;
 };
 
