@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "dienste/AufgeloestePfade.h"
 #include "platform/Failure.h"
 
 namespace kelvo {
@@ -54,13 +55,21 @@ std::string VerzeichnisPfadDienst::HolePfad(const std::string& datei) {
     if (name.front() == '/' || MitLaufwerk(name) || relativ.is_absolute()) {
         Verweigere(datei, "is absolute");
     }
-    // A link whose target is missing cannot be resolved, yet a file made there later would be
-    // read through it.
-    std::filesystem::path weg = basis_;
     for (const auto& teil : relativ) {
         if (teil == "..") {
             Verweigere(datei, "leaves the picture directory");
         }
+    }
+    return AufgeloestePfade::Prozess().Hole(basis_.native(), relativ.generic_string(),
+                                            [&] { return Loese(datei, relativ); });
+}
+
+AufgeloestePfade::Aufgeloest VerzeichnisPfadDienst::Loese(
+    const std::string& datei, const std::filesystem::path& relativ) const {
+    // A link whose target is missing cannot be resolved, yet a file made there later would be
+    // read through it.
+    std::filesystem::path weg = basis_;
+    for (const auto& teil : relativ) {
         weg /= teil;
         std::error_code nichtDa;
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(weg, nichtDa)) &&
@@ -82,7 +91,8 @@ std::string VerzeichnisPfadDienst::HolePfad(const std::string& datei) {
     if (!Darunter(ziel, basis)) {
         Verweigere(datei, "leads out of the picture directory");
     }
-    return ziel.generic_string();
+    std::error_code nichtDa;
+    return {.pfad = ziel.generic_string(), .bleibt = std::filesystem::exists(ziel, nichtDa)};
 }
 
 }  // namespace kelvo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Dienste.h"
+#include "dienste/AufgeloestePfade.h"
 #include "platform/Export.h"
 
 namespace kelvo {
@@ -18,9 +19,14 @@ class KELVO_EXPORT VerzeichnisPfadDienst : public PfadDienst {
 
     // The picture's path with every link resolved. Fails with failure::kInvalidCall for a
     // refused name.
+    // A name resolved before, in this process and under the same directory, is answered from
+    // memory, without asking the file system again.
     std::string HolePfad(const std::string& datei) override;
 
   private:
+    AufgeloestePfade::Aufgeloest Loese(const std::string& datei,
+                                       const std::filesystem::path& relativ) const;
+
     std::filesystem::path basis_;
 };
 

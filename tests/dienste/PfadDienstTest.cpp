@@ -98,5 +98,37 @@ TEST_F(PfadDienstMitLinks, LinksAusDemVerzeichnisHinausWerdenVerweigert) {
     }
 }
 
+// Every keypad of a process asks for the same pictures: a path resolved once is answered from
+// memory, by any path service of the same directory, without the file system.
+TEST_F(PfadDienstMitLinks, EinAufgeloesterPfadKommtAusDemSpeicher) {
+    const std::string ok = Echt(Bilder() / "Standard" / "OK_1024.gif");
+    EXPECT_EQ(VerzeichnisPfadDienst(Bilder()).HolePfad("Standard\\OK_800.gif"), ok);
+    std::filesystem::rename(Bilder(), ablage.Pfad() / "weg");
+    EXPECT_EQ(VerzeichnisPfadDienst(Bilder()).HolePfad("Standard/OK_800.gif"), ok);
+    // Names are still checked before the store is asked.
+    VerzeichnisPfadDienst pfade(Bilder());
+    ErwarteVerweigert(pfade, "Standard\\..\\..\\weg\\Standard\\OK_800.gif");
+    // Another directory has paths of its own.
+    const auto weg = ablage.Pfad() / "weg";
+    EXPECT_EQ(VerzeichnisPfadDienst(weg).HolePfad("Standard\\OK_800.gif"),
+              Echt(weg / "Standard" / "OK_1024.gif"));
+}
+
+// What is refused, and a picture not there yet, is worked out again: a link put there later
+// cannot lead out through a path kept from before.
+TEST_F(PfadDienstMitLinks, VerweigertesUndFehlendesWirdNichtBehalten) {
+    VerzeichnisPfadDienst pfade(Bilder());
+    EXPECT_EQ(pfade.HolePfad("Standard\\neu.gif"), Echt(Bilder() / "Standard") + "/neu.gif");
+    std::filesystem::create_symlink(ablage.Pfad() / "geheim" / "secret.txt",
+                                    Bilder() / "Standard" / "neu.gif");
+    ErwarteVerweigert(pfade, "Standard\\neu.gif");
+
+    ErwarteVerweigert(pfade, "Standard\\link_out\\secret.txt");
+    std::filesystem::remove(Bilder() / "Standard" / "link_out");
+    std::filesystem::create_directory_symlink("../Alt", Bilder() / "Standard" / "link_out");
+    EXPECT_EQ(pfade.HolePfad("Standard\\link_out\\ESC_1024.gif"),
+              Echt(Bilder() / "Alt" / "ESC_1024.gif"));
+}
+
 }  // namespace
 }  // namespace kelvo
