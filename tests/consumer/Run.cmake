@@ -37,6 +37,25 @@ if(STEP STREQUAL "qml-example")
     return()
 endif()
 
+# STEP=pkg-config-line runs the README's shell lines SOURCE/build.sh on SOURCE/hmi.cpp in BINARY,
+# with PREFIX for /opt/kelvo and COMPILER with the build's flags for g++, and checks that they
+# made the program.
+if(STEP STREQUAL "pkg-config-line")
+    file(REMOVE_RECURSE ${BINARY})
+    file(MAKE_DIRECTORY ${BINARY})
+    file(COPY ${SOURCE}/hmi.cpp DESTINATION ${BINARY})
+    file(READ ${SOURCE}/build.sh lines)
+    string(REPLACE "/opt/kelvo" "${PREFIX}" lines "${lines}")
+    string(REGEX REPLACE "(^|\n)g[+][+] " "\\1${COMPILER} ${CXX_FLAGS} ${LINKER_FLAGS} " lines
+        "${lines}")
+    file(WRITE ${BINARY}/build.sh "set -e\n${lines}")
+    run(bash ${BINARY}/build.sh WORKING_DIRECTORY ${BINARY})
+    if(NOT EXISTS ${BINARY}/hmi)
+        message(FATAL_ERROR "the README's lines made no hmi in ${BINARY}")
+    endif()
+    return()
+endif()
+
 file(REMOVE_RECURSE ${BINARY})
 set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR}
     -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${COMPILER}

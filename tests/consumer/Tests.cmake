@@ -18,10 +18,28 @@ add_test(NAME consumer_programs COMMAND ${CMAKE_COMMAND}
 set_tests_properties(consumer_programs PROPERTIES
     FIXTURES_REQUIRED kelvo_installed LABELS consumer ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
+include(${PROJECT_SOURCE_DIR}/cmake/ReadmeBlock.cmake)
+
+# The README's pkg-config line, run as it stands on its embedding example, with the prefix the
+# README calls /opt/kelvo and the build's own compiler and flags.
+if(TARGET KelvoEingabemaskeQt)
+    set(pkg_config_line ${consumer_dir}/pkg-config-line)
+    kelvo_readme_block("## Use it in your project" sh ${pkg_config_line}/source/build.sh)
+    kelvo_readme_block("## Embed the keypad in a Qt application" cpp
+        ${pkg_config_line}/source/hmi.cpp)
+    add_test(NAME consumer_readme_pkg_config_line_builds_the_embedding_example
+        COMMAND ${CMAKE_COMMAND} -DSTEP=pkg-config-line -DPREFIX=${consumer_prefix}
+        -DSOURCE=${pkg_config_line}/source -DBINARY=${pkg_config_line}/build
+        -DCOMPILER=${CMAKE_CXX_COMPILER}
+        "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+        -P ${consumer_script})
+    set_tests_properties(consumer_readme_pkg_config_line_builds_the_embedding_example PROPERTIES
+        FIXTURES_REQUIRED kelvo_installed LABELS consumer)
+endif()
+
 # The README's QML example, its three files as they stand there.
 set(qml_example ${consumer_dir}/qml-example)
 if(TARGET KelvoEingabemaskeQuick)
-    include(${PROJECT_SOURCE_DIR}/cmake/ReadmeBlock.cmake)
     set(qml_heading "## Embed the keypad in a QML application")
     kelvo_readme_block("${qml_heading}" qml ${qml_example}/source/main.qml)
     kelvo_readme_block("${qml_heading}" cpp ${qml_example}/source/main.cpp)
