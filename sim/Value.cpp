@@ -11,23 +11,24 @@
 #include "ScriptError.h"
 #include "platform/Conversions.h"
 #include "platform/Dispatch.h"
+#include "platform/Magnitude.h"
 
 namespace kelvo::sim {
 
 namespace {
 
-__extension__ typedef unsigned __int128 Magnitude;
+using number::Magnitude;
 
 constexpr int kCurrencyDecimals = 4;
 constexpr size_t kDecimalMaxScale = 28;
-constexpr Magnitude kDecimalLimit = Magnitude{1} << 96;
+constexpr Magnitude kDecimalLimit = Magnitude::Bit(96);
 // Beyond this a magnitude cannot come back into any range we read.
-constexpr Magnitude kReadLimit = Magnitude{1} << 100;
+constexpr Magnitude kReadLimit = Magnitude::Bit(100);
 
 std::optional<Magnitude> DigitsValue(std::string_view digits) {
     Magnitude m = 0;
     for (const char c : digits) {
-        m = m * 10 + static_cast<unsigned>(c - '0');
+        m = m * 10 + static_cast<uint32_t>(c - '0');
         if (m >= kReadLimit) {
             return std::nullopt;
         }
@@ -51,15 +52,15 @@ std::optional<Variant> ReadCurrency(std::string_view text) {
     if (!rest.empty()) {
         const bool beyondHalf = rest.find_first_not_of('0', 1) != std::string::npos;
         if (rest[0] > '5' || (rest[0] == '5' && (beyondHalf || *m % 2 == 1))) {
-            ++*m;
+            *m = *m + 1;
         }
     }
-    const Magnitude limit = static_cast<Magnitude>(INT64_MAX) + (d->negative ? 1 : 0);
+    const uint64_t limit = static_cast<uint64_t>(INT64_MAX) + (d->negative ? 1 : 0);
     if (*m > limit) {
         return std::nullopt;
     }
     // Two's complement: the negation of a magnitude up to 2^63 as a 64-bit integer.
-    const uint64_t magnitude = static_cast<uint64_t>(*m);
+    const uint64_t magnitude = m->Low();
     const int64_t ticks = static_cast<int64_t>(d->negative ? 0 - magnitude : magnitude);
     return Variant(Currency{ticks});
 }
@@ -74,8 +75,8 @@ std::optional<Variant> ReadDecimal(std::string_view text) {
         return std::nullopt;
     }
     Decimal value;
-    value.hi = static_cast<uint32_t>(*m >> 64);
-    value.lo = static_cast<uint64_t>(*m);
+    value.hi = static_cast<uint32_t>(m->High());
+    value.lo = m->Low();
     value.negative = d->negative && *m != 0;
     value.scale = static_cast<uint8_t>(d->fraction.size());
     return Variant(value);

@@ -40,7 +40,7 @@ std::optional<bool> BooleanWord(const Variant& v) {
 }
 
 Magnitude MagnitudeOf(const Decimal& d) {
-    return (static_cast<Magnitude>(d.hi) << 64) | d.lo;
+    return Magnitude(d.hi, d.lo);
 }
 
 // What an object stands for when a value is wanted: its default member's value, taken as it is.
@@ -88,9 +88,10 @@ double CurrencyToDouble(Currency c) {
 }
 
 double DecimalToDouble(const Decimal& d) {
-    const long double magnitude = static_cast<long double>(MagnitudeOf(d));
-    const long double value = magnitude / std::pow(10.0L, d.scale);
-    return static_cast<double>(d.negative ? -value : value);
+    // The nearest double to the decimal's exact value, read from its digits: the same on every
+    // architecture, whatever its long double is.
+    const double value = ParseNumber(number::ScaledText(false, MagnitudeOf(d), d.scale, "."), ".");
+    return d.negative ? -value : value;
 }
 
 double ToDouble(const Variant& v, std::string_view separator) {
@@ -205,18 +206,18 @@ Decimal ToDecimal(const Variant& v, std::string_view separator) {
     }
     Magnitude m = 0;
     for (char c : digits) {
-        m = m * 10 + static_cast<unsigned>(c - '0');
+        m = m * 10 + static_cast<uint32_t>(c - '0');
     }
-    m += up ? 1 : 0;
+    m = m + (up ? 1 : 0);
     for (; scale < 0; ++scale) {
-        m *= 10;
+        m = m * 10;
     }
     while (scale > 0 && m % 10 == 0) {
-        m /= 10;
+        m = m / 10;
         --scale;
     }
-    result.hi = static_cast<uint32_t>(m >> 64);
-    result.lo = static_cast<uint64_t>(m);
+    result.hi = static_cast<uint32_t>(m.High());
+    result.lo = m.Low();
     result.scale = static_cast<uint8_t>(scale);
     return result;
 }
@@ -255,8 +256,9 @@ std::string ToText(const Variant& v, std::string_view separator) {
             return v.AsString();
         case VarType::Currency: {
             const int64_t ticks = v.AsCurrency().ticks;
-            const Magnitude units = ticks < 0 ? static_cast<Magnitude>(-(ticks + 1)) + 1
-                                              : static_cast<Magnitude>(ticks);
+            // Unsigned negation, so that the smallest currency has its magnitude too.
+            const uint64_t units =
+                ticks < 0 ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
             return number::ScaledText(ticks < 0, units, 4, separator);
         }
         case VarType::Decimal: {

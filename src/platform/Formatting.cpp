@@ -19,8 +19,9 @@ std::string MagnitudeText(Magnitude m) {
     }
     std::string s;
     while (m > 0) {
-        s.push_back(static_cast<char>('0' + static_cast<int>(m % 10)));
-        m /= 10;
+        const Magnitude::Division d = m.DividedBy(10);
+        s.push_back(static_cast<char>('0' + d.remainder));
+        m = d.quotient;
     }
     std::reverse(s.begin(), s.end());
     return s;

@@ -5,11 +5,10 @@
 #include <string_view>
 
 #include "platform/Failure.h"
+#include "platform/Magnitude.h"
 
 // What the converting, formatting and parsing of numbers share. Internal to the library.
 namespace kelvo::number {
-
-__extension__ typedef unsigned __int128 Magnitude;
 
 [[noreturn]] inline void Fail(int32_t number) {
     throw Failure(number);
