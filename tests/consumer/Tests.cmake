@@ -79,6 +79,24 @@ if(TARGET KelvoEingabemaskeQuick)
         ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/demo/test/x11-leaks.supp:print_suppressions=0")
 endif()
 
+# The Python host, demo/python/heating.py, on Debian's PyQt6 against the installed QML module,
+# offscreen. Python is no sanitized program: under the sanitizers their runtime is loaded first,
+# and Python's own allocations at exit are not checked for leaks.
+if(TARGET KelvoEingabemaskeQuick)
+    set(python_environment "QT_QPA_PLATFORM=offscreen"
+        "QML_IMPORT_PATH=${consumer_prefix}/${kelvo_qml_dir}" "LC_ALL=C.UTF-8")
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+            OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+        list(APPEND python_environment "LD_PRELOAD=${asan_runtime}"
+            "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1")
+    endif()
+    add_test(NAME consumer_python_host_types_and_hears_a_setpoint
+        COMMAND ${CMAKE_CURRENT_LIST_DIR}/PythonHost.py ${PROJECT_SOURCE_DIR}/demo/python/heating.py)
+    set_tests_properties(consumer_python_host_types_and_hears_a_setpoint PROPERTIES
+        FIXTURES_REQUIRED kelvo_installed LABELS consumer ENVIRONMENT "${python_environment}")
+endif()
+
 # No installed header names a type of the implementation; the check itself must find one that
 # does, and must not count a name in a comment or a text.
 set(source_dirs "")
