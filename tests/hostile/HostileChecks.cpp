@@ -11,13 +11,22 @@ namespace kelvo::hostile {
 // What the keypad writes into the Value must lie within the limits it read at activation, unless
 // a fault or a wild value since then leaves nothing to hold it to.
 void HostileHost::Written(HostileField& field, const std::string& member, const Variant& value) {
+    // Activation marks the field green; that is where the entry opens. The write does not say
+    // which keypad made it: when two started keypads share the field, the one that did not
+    // activate still holds its old text and keys, so neither counts as opened.
     if ((member == "BackColor" || member == "BackColorDisabled") &&
         value == Variant(farbe::kGruen)) {
+        Watched* cause = nullptr;
+        int candidates = 0;
         for (auto& watched : keypads_) {
             const auto core = watched->core.lock();
             if (core && core->State().Variable.get() == &field && core->Start()) {
-                watched->openOn = &field;
+                cause = watched.get();
+                ++candidates;
             }
+        }
+        if (candidates == 1) {
+            cause->openOn = &field;
         }
     }
     if (member != "Value") {

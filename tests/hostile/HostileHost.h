@@ -41,6 +41,9 @@ class HostileHost {
     long DeletedInCallbacks() const { return deletedInCallbacks_; }
 
   private:
+    // The checks' own test: it sets up the keypads and fields a seed would draw.
+    friend class GeteiltesFeld;
+
     static constexpr size_t kMostKeypads = 3;
     static constexpr size_t kMostFields = 6;
     static constexpr int kDeepest = 2;  // callbacks within callbacks the host still acts in
