@@ -4,10 +4,10 @@
 // Prints the figures with the nominal ones beside them, and what a 15.6 ms timer would give.
 // Fails only when the keypad does not work (no tick, an error report), never on a figure.
 #include <QAbstractEventDispatcher>
+#include <QCommandLineParser>
 #include <QEventLoop>
 #include <QTest>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "BareTimer.h"
@@ -24,24 +24,6 @@ using namespace kelvo::bench;
 
 constexpr double kLimit = 1000000;
 constexpr double kCoarseTimerMs = 15.6;
-
-double HoldFrom(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--hold-ms") == 0) {
-            return std::stod(argv[i + 1]);
-        }
-    }
-    return 3000;
-}
-
-bool Given(int argc, char** argv, const char* option) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void Row(const char* what, double measured, double nominal, const char* unit) {
     std::printf("%-34s %12.3f %s   nominal %12.3f %s\n", what, measured, unit, nominal, unit);
@@ -95,10 +77,23 @@ void SlowStart(const std::vector<ScheduledTick>& keypad, const std::vector<Sched
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double hold = HoldFrom(argc, argv);
-    // Hidden, the keypad steps without repainting: what the repaint after each tick costs.
-    const bool hidden = Given(argc, argv, "--hidden");
     QtSession session(argc, argv, 1024);
+    QCommandLineParser options;
+    options.setApplicationDescription("The held +1 on the Qt timer against its repeat schedule.");
+    options.addHelpOption();
+    const QCommandLineOption holdOption("hold-ms", "How long +1 is held (default 3000).", "ms",
+                                        "3000");
+    // Hidden, the keypad steps without repainting: what the repaint after each tick costs.
+    const QCommandLineOption hiddenOption("hidden", "Hold +1 on a keypad that is never shown.");
+    options.addOptions({holdOption, hiddenOption});
+    options.process(*qApp);
+    bool holdGiven = false;
+    const double hold = options.value(holdOption).toDouble(&holdGiven);
+    if (!holdGiven || hold <= 0) {
+        std::fprintf(stderr, "--hold-ms needs a positive number of milliseconds\n");
+        return 2;
+    }
+    const bool hidden = options.isSet(hiddenOption);
     KelvoEingabemaskeQt keypad(nullptr, std::make_shared<QuietMessages>());
     Open(keypad, Variant(int32_t{0}), Variant(int16_t{0}), Variant(0), Variant(kLimit));
     if (!hidden) {

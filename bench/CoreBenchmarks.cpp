@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchMain.h"
 #include "BenchServices.h"
 #include "CoreKeypad.h"
 #include "Stopwatch.h"
@@ -139,11 +140,5 @@ BENCHMARK(Creation)->UseManualTime();
 
 int main(int argc, char** argv) {
     kelvo::bench::RegisterCoreServices(kelvo::bench::kScreenWidth);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvo::bench::RunBenchmarks(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchMain.h"
 #include "PaintWatch.h"
 #include "QtKeypad.h"
 #include "Stopwatch.h"
@@ -254,13 +255,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     kelvo::bench::QtSession qt(argc, argv, kelvo::bench::kScreenWidth);
     kelvo::bench::session = &qt;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
     kelvo::bench::RatioReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(std::cout);
-    benchmark::Shutdown();
-    return 0;
+    const int failed = kelvo::bench::RunBenchmarks(argc, argv, &reporter);
+    if (failed == 0) {
+        reporter.PrintRatios(std::cout);
+    }
+    return failed;
 }

@@ -4,8 +4,11 @@
 Usage: bench/tables.py RESULTS_DIRECTORY DOCUMENT
 
 RESULTS_DIRECTORY holds what bench/measure collected: machine.txt, core.json, memory-core.txt
-and, per platform, peers-PLATFORM.json, memory-PLATFORM.txt and autorepeat-PLATFORM.txt. The
-tables replace whatever stands between the document's two marker lines; nothing else is touched.
+and, per platform, peers-PLATFORM.txt and quick-PLATFORM.txt (what the programs printed when run
+natively), callgrind-peers-PLATFORM/ and callgrind-quick-PLATFORM/ (the same programs under
+callgrind: what they printed, and one dump per subject), memory-PLATFORM.txt and
+autorepeat-PLATFORM.txt. The tables replace whatever stands between the document's two marker
+lines; nothing else is touched.
 """
 
 import json
@@ -80,30 +83,86 @@ def verdict(value, goal, at_most=True):
     return "**yes**" if met else "**no**"
 
 
+METER = re.compile(r"(\S+)\s+wall\s+([\d.]+) us\s+cpu\s+([\d.]+) us\s+paints\s+([\d.]+)"
+                   r"\s+flushes\s+([\d.]+)\s+intervals (\d+)")
+
+
+def meter(path):
+    """What a Meter printed, per subject: wall and CPU time in microseconds (medians), paints and
+    flushes per interval, the number of intervals."""
+    figures = {}
+    if path.exists():
+        for line in path.read_text().splitlines():
+            m = METER.match(line)
+            if m:
+                figures[m.group(1)] = dict(wall=float(m.group(2)), cpu=float(m.group(3)),
+                                           paints=float(m.group(4)), flushes=float(m.group(5)),
+                                           intervals=int(m.group(6)))
+    return figures
+
+
+def instructions(directory):
+    """Instructions per interval, per subject: each callgrind dump of the subject's intervals
+    over the number of intervals the program said it measured under callgrind."""
+    counted = meter(directory / "output.txt")
+    figures = {}
+    for dump in sorted(directory.glob("callgrind.out.*")):
+        subject = total = None
+        for line in dump.read_text(errors="replace").splitlines():
+            if line.startswith("desc: Trigger: Client Request: "):
+                subject = line.split(": ", 3)[-1]
+            elif line.startswith("totals:"):
+                total = int(line.split()[1])
+        if subject in counted and total is not None and counted[subject]["intervals"]:
+            figures[subject] = total / counted[subject]["intervals"]
+    return figures
+
+
+def kinstr(value):
+    return "-" if value is None else f"{value / 1000:,.1f}k"
+
+
+def subjects(results, kind, platform):
+    """Per subject of bench_peers or bench_quick on a platform: the native figures with the
+    instructions of the callgrind run beside them."""
+    native = meter(results / f"{kind}-{platform}.txt")
+    counts = instructions(results / f"callgrind-{kind}-{platform}")
+    for name, figures in native.items():
+        figures["instructions"] = counts.get(name)
+    return native
+
+
+# The goals: figure, keypad subject, peer subject, hand-made subject, goal (at most), all
+# judged on instructions.
+WIDGET_GOALS = (
+    ("a touch (mouse events), press and release to painted", "keypad.touch", "spinbox.key",
+     "hand.touch", 0.5),
+    ("a touch as QTouchEvent", "keypad.touchevent", "spinbox.key", "hand.touch", 0.5),
+    ("a digit from the keyboard (no goal)", "keypad.key", "spinbox.key", None, None),
+    ("a digit typed and erased", "keypad.cycle", "spinbox.cycle", None, 1.0),
+    ("creation", "keypad.creation", "spinbox.creation", "hand.creation", 1.0),
+    ("creation and first show in a host window", "keypad.creation+show", "spinbox.creation+show",
+     "hand.creation+show", 1.5),
+)
+
+
 def goal_rows(results, platform):
-    t = medians(results / f"peers-{platform}.json")
+    f = subjects(results, "peers", platform)
     heap = memory(results / f"memory-{platform}.txt")
     late, rate = autorepeat(results / f"autorepeat-{platform}.txt")
-    key = "SpinBoxKeystroke"
     rows = []
-    for what, keypad, box, hand, goal in (
-        ("a touch, press and release to painted", "KeypadTouch", key, "HandKeypadTouch", 1.0),
-        ("the press alone", "KeypadPress", key, "HandKeypadPress", 0.8),
-        ("creation", "KeypadCreation/shown:0", "SpinBoxCreation/shown:0",
-         "HandKeypadCreation/shown:0", 3.0),
-        ("creation and first show in a host window", "KeypadCreation/shown:1",
-         "SpinBoxCreation/shown:1", "HandKeypadCreation/shown:1", 3.0),
-    ):
-        r = ratio(t.get(keypad), t.get(box))
-        rows.append((what, us(t.get(keypad)), us(t.get(box)) + (" (keystroke)" if box == key else ""),
-                     us(t.get(hand)), f"{r:.3f}" if r else "-", f"at most {goal:.1f}",
-                     verdict(r, goal)))
+    for what, keypad, box, hand, goal in WIDGET_GOALS:
+        k, b, h = (f.get(n, {}).get("instructions") if n else None for n in (keypad, box, hand))
+        r = ratio(k, b)
+        rows.append((what, kinstr(k), kinstr(b), kinstr(h) if hand else "-",
+                     f"{r:.2f}" if r else "-", f"at most {goal:.1f}" if goal else "-",
+                     verdict(r, goal) if goal else "-"))
     shown = heap.get("Qt keypad, shown in a host window", (None, None))[0]
     box = heap.get("QDoubleSpinBox, shown in a host window", (None, None))[0]
     hand = heap.get("hand-made keypad, shown in a host window", (None, None))[0]
     r = ratio(shown, box)
     rows.append(("heap per shown instance (N = 100)", kb(shown) if shown else "-",
-                 kb(box) if box else "-", kb(hand) if hand else "-", f"{r:.1f}" if r else "-",
+                 kb(box) if box else "-", kb(hand) if hand else "-", f"{r:.2f}" if r else "-",
                  "at most 2.0", verdict(r, 2.0)))
     rows.append(("held +1: tick 11 late by", f"{late:.1f} ms" if late is not None else "-",
                  "-", "-", "-", "at most 20 ms", verdict(late, 20.0)))
@@ -112,33 +171,40 @@ def goal_rows(results, platform):
     return rows
 
 
-def quick(path):
-    """What bench_quick printed: per subject its tap to frame and creation in microseconds and its
-    heap per instance in bytes; None where it has no figure."""
+def detail_rows(results, kind, platform):
+    rows = []
+    for name, f in subjects(results, kind, platform).items():
+        rows.append((f"`{name}`", platform, kinstr(f["instructions"]), us(f["cpu"]), us(f["wall"]),
+                     f"{f['paints']:g}", f"{f['flushes']:g}"))
+    return rows
+
+
+def quick_heap(path):
     figures = {}
-    for line in path.read_text().splitlines():
-        m = re.match(r"(\w+)\s+tap to frame:\s+([\d.]+) us", line)
-        if m:
-            figures.setdefault(m.group(1), {})["tap"] = float(m.group(2))
-        m = re.match(r"(\w+)\s+creation:\s+([\d.]+) us.*heap per instance:\s+([-\d.]+) KB", line)
-        if m:
-            figures.setdefault(m.group(1), {}).update(
-                creation=float(m.group(2)), heap=float(m.group(3)) * 1024)
+    if path.exists():
+        for line in path.read_text().splitlines():
+            m = re.match(r"quick\.(\w+) heap per instance:\s+([-\d.]+) KB", line)
+            if m:
+                figures[m.group(1)] = float(m.group(2)) * 1024
     return figures
 
 
 def quick_rows(results, platform):
-    f = quick(results / f"quick-{platform}.txt")
-    keypad, box, vkb = (f.get(n, {}) for n in ("keypad", "spinbox", "vkb"))
+    f = subjects(results, "quick", platform)
+    heap = quick_heap(results / f"quick-{platform}.txt")
     rows = []
-    for what, key, show, goal in (("a digit tap to the next frame", "tap", us, 1.0),
-                                  ("creation", "creation", us, 1.0),
-                                  ("heap per instance (N = 50)", "heap", kb, None)):
-        r = ratio(keypad.get(key), box.get(key))
-        cell = lambda d: show(d[key]) if key in d else "-"
-        rows.append((what, platform, cell(keypad), cell(box), cell(vkb),
-                     f"{r:.3f}" if r else "-", f"at most {goal:.1f}" if goal else "-",
+    for what, key, goal in (("a digit tap to its frame", "tap", 0.8), ("creation", "creation", None)):
+        k, b, v = (f.get(f"quick.{n}.{key}", {}) for n in ("keypad", "spinbox", "vkb"))
+        r = ratio(k.get("instructions"), b.get("instructions"))
+        cpu = ratio(k.get("cpu"), b.get("cpu"))
+        rows.append((what, platform, kinstr(k.get("instructions")), kinstr(b.get("instructions")),
+                     kinstr(v.get("instructions")), f"{r:.2f}" if r else "-",
+                     f"{cpu:.2f}" if cpu else "-", f"at most {goal:.1f}" if goal else "-",
                      verdict(r, goal) if goal else "-"))
+    r = ratio(heap.get("keypad"), heap.get("spinbox"))
+    rows.append(("heap per instance (N = 50)", platform,
+                 *(kb(heap[n]) if n in heap else "-" for n in ("keypad", "spinbox", "vkb")),
+                 f"{r:.2f}" if r else "-", "-", "-", "-"))
     return rows
 
 
@@ -155,12 +221,13 @@ def section(results):
     out = [BEGIN, "", "### This run", ""]
     out.append(table(["", ""], [(k, v) for k, v in machine.items()]))
     out += ["", "### Goals", "",
-            "Each keypad figure over the `QDoubleSpinBox` figure of the same run and platform; the "
-            "hand-made keypad (17 `QPushButton`s, 2 `QLabel`s) beside them for reference. Times are "
-            "medians of 5 repetitions.", ""]
+            "Instructions per input (callgrind, counted inside the measured intervals only, all "
+            "threads), each keypad figure over the `QDoubleSpinBox` figure of the same run and "
+            "platform; the hand-made keypad (17 `QPushButton`s, 2 `QLabel`s) beside them for "
+            "reference. The spin box's figure for a touch is its keystroke.", ""]
     rows = []
     for platform in PLATFORMS:
-        if (results / f"peers-{platform}.json").exists():
+        if (results / f"peers-{platform}.txt").exists():
             rows += [(what, platform, *rest) for what, *rest in goal_rows(results, platform)]
     out.append(table(["figure", "platform", "keypad", "QDoubleSpinBox", "hand-made keypad",
                       "ratio", "goal", "goal met"], rows))
@@ -171,11 +238,27 @@ def section(results):
             rows += quick_rows(results, platform)
     if rows:
         out += ["", "### Qt Quick keypad beside SpinBox and the Virtual Keyboard (`bench_quick`)", "",
-                "The `Eingabemaske` item over a QtQuick.Controls `SpinBox` of the same run and "
-                "platform; the Virtual Keyboard beside them. Medians of 300 taps and 100 creations.",
-                ""]
+                "Instructions per tap or creation (callgrind, all threads, the render thread's "
+                "frame included), the `Eingabemaske` item over a QtQuick.Controls `SpinBox` of the "
+                "same run and platform, the CPU time ratio of the native run beside it; the Virtual "
+                "Keyboard for reference.", ""]
         out.append(table(["figure", "platform", "Eingabemaske", "SpinBox", "Virtual Keyboard",
-                          "ratio", "goal", "goal met"], rows))
+                          "ratio", "CPU time ratio", "goal", "goal met"], rows))
+
+    rows = []
+    for platform in PLATFORMS:
+        for kind in ("peers", "quick"):
+            if (results / f"{kind}-{platform}.txt").exists():
+                rows += detail_rows(results, kind, platform)
+    out += ["", "### Every subject: instructions, CPU and wall time, paints and flushes", "",
+            "Per interval: instructions from the callgrind run; CPU time (all threads, "
+            "`CLOCK_PROCESS_CPUTIME_ID`) and wall time as medians of the native run (300 "
+            "intervals, 100 for Quick creations); paints and flushes per interval, the mean of the "
+            "native run. For Qt Widgets, paints are the paint events of all widgets and flushes "
+            "the calls of `QBackingStore::flush`; for Qt Quick, the frames the window "
+            "synchronised and swapped.", ""]
+    out.append(table(["subject", "platform", "instructions", "CPU time", "wall time", "paints",
+                      "flushes"], rows))
 
     core = runs(results / "core.json")
     out += ["", "### Core on the in-memory back end (`bench_core`)", ""]

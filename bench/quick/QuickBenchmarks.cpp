@@ -5,27 +5,32 @@
 // Medians over many rounds; run by bench/measure on the offscreen platform and under Xvfb.
 #include <malloc.h>
 
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "KelvoEingabemaskeQuick.h"
+#include "Meter.h"
 
 namespace {
 
-constexpr int kTaps = 300;
-constexpr int kCreations = 100;
+using kelvo::bench::Meter;
+using kelvo::bench::UnderValgrind;
+
+constexpr int kWarmUp = 5;
 constexpr int kResident = 50;
 constexpr int kFrameMs = 17;
 
@@ -46,9 +51,10 @@ const char* const kVirtualKeyboard =
     " focus: true }\n"
     "  InputPanel { objectName: 'ziel'; y: 300; width: parent.width } }";
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+// What the posted events lead to, as the Widgets benchmarks give it.
+void Pass() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 size_t Heap() {
@@ -81,6 +87,12 @@ struct Buehne {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
             return;
         }
+        QObject::connect(
+            &fenster, &QQuickWindow::beforeSynchronizing, &fenster, [n = synchronisiert] { ++*n; },
+            Qt::DirectConnection);
+        QObject::connect(
+            &fenster, &QQuickWindow::frameSwapped, &fenster, [n = gezeigt] { ++*n; },
+            Qt::DirectConnection);
         fenster.resize(wurzel->width(), wurzel->height());
         wurzel->setParentItem(fenster.contentItem());
         fenster.show();
@@ -95,32 +107,57 @@ struct Buehne {
         QTest::qWait(100);
     }
 
-    // From just before the press to the frame that shows the tap.
-    double Tap(QPointF wo) {
-        std::atomic<bool> gezeigt = false;
-        const auto verbindung =
-            QObject::connect(&fenster, &QQuickWindow::frameSwapped, [&gezeigt] { gezeigt = true; });
-        QElapsedTimer uhr;
-        uhr.start();
+    // Press, the events processed, release, the events processed, and then a blocking wait for
+    // the frame that shows the tap: the thread sleeps until the frame is swapped, so the CPU time
+    // is the work of the tap and its frame on every thread.
+    void Tap(QPointF wo, Meter* meter = nullptr) {
         const QPoint punkt = wo.toPoint();
-        QTest::mousePress(&fenster, Qt::LeftButton, {}, punkt);
-        QTest::mouseRelease(&fenster, Qt::LeftButton, {}, punkt);
-        while (!gezeigt && uhr.elapsed() < 1000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const auto tap = [&] {
+            // The frame that shows the tap is the first swapped of those whose state was taken
+            // from the scene (synchronised) after the release; an earlier one may be on its way.
+            std::atomic<int> abRelease = std::numeric_limits<int>::max();
+            std::atomic<bool> gezeigt = false;
+            QEventLoop warten;
+            const auto verbindung = QObject::connect(
+                &fenster, &QQuickWindow::frameSwapped, &warten,
+                [this, &abRelease, &gezeigt, &warten] {
+                    if (*synchronisiert > abRelease && !gezeigt.exchange(true)) {
+                        QMetaObject::invokeMethod(&warten, &QEventLoop::quit, Qt::QueuedConnection);
+                    }
+                },
+                Qt::DirectConnection);
+            QTest::mousePress(&fenster, Qt::LeftButton, {}, punkt);
+            Pass();
+            QTest::mouseRelease(&fenster, Qt::LeftButton, {}, punkt);
+            abRelease = synchronisiert->load();
+            Pass();
+            if (!gezeigt) {
+                QTimer::singleShot(1000, &warten, &QEventLoop::quit);
+                warten.exec();
+            }
+            QObject::disconnect(verbindung);
+        };
+        if (meter != nullptr) {
+            meter->Measure(tap);
+        } else {
+            tap();
         }
-        const double us = uhr.nsecsElapsed() / 1000.0;
-        QObject::disconnect(verbindung);
         // Frames still on their way would be counted by the next tap. The pause is drawn at random
         // over more than a frame, so that taps fall at every phase of the window's frame clock
         // rather than locking to one.
         QTest::qWait(std::uniform_int_distribution<int>(5, 5 + kFrameMs)(zufall));
-        return us;
     }
+
+    // Frames the window took from the scene, and swapped to the screen.
+    int Synchronisiert() const { return *synchronisiert; }
+    int Gezeigt() const { return *gezeigt; }
 
     QQmlEngine engine;
     QQmlComponent component{&engine};
     QQuickWindow fenster;
     std::mt19937 zufall{2026};
+    std::shared_ptr<std::atomic<int>> synchronisiert = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> gezeigt = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<QQuickItem> wurzel;
 };
 
@@ -147,19 +184,21 @@ QPointF Ziel(Buehne& b, const char* name) {
                  : QPointF(-1, -1);
 }
 
-void Tippen(const char* name, const char* qml) {
+bool Tippen(const char* name, const char* qml, int taps) {
     Buehne b(qml);
     if (!b.wurzel) {
-        return;
+        return false;
     }
     const QPointF wo = Ziel(b, name);
     if (wo.x() < 0) {
-        std::printf("%-16s tap: key not found\n", name);
-        return;
+        std::fprintf(stderr, "%s: key not found\n", name);
+        return false;
     }
-    std::vector<double> zeiten;
-    for (int i = 0; i < kTaps; ++i) {
-        zeiten.push_back(b.Tap(wo));
+    Meter meter(
+        std::string("quick.") + name + ".tap", [&b] { return b.Synchronisiert(); },
+        [&b] { return b.Gezeigt(); });
+    for (int i = 0; i < kWarmUp + taps; ++i) {
+        b.Tap(wo, i < kWarmUp ? nullptr : &meter);
         // The keypad's display fills up: an entry opened anew starts from its field again.
         if (std::string(name) == "keypad" && i % 6 == 5) {
             static_cast<KelvoEingabemaskeQuick*>(Benannt(b.wurzel.get(), "ziel"))->setStart(true);
@@ -168,40 +207,50 @@ void Tippen(const char* name, const char* qml) {
             Benannt(b.wurzel.get(), "eingabe")->setProperty("text", QString());
         }
     }
-    std::printf("%-16s tap to frame: %9.1f us (median of %d)\n", name, Median(zeiten), kTaps);
+    return meter.Report();
 }
 
 // Creation of one instance and what it does before its first frame, and the heap it keeps.
-void Erzeugen(const char* name, const char* qml) {
+bool Erzeugen(const char* name, const char* qml, int creations) {
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(KELVO_BUILD_QML));
     QQmlComponent component(&engine);
     component.setData(qml, QUrl());
     if (!component.isReady()) {
         std::fprintf(stderr, "%s: %s\n", name, qPrintable(component.errorString()));
-        return;
+        return false;
     }
     QQuickWindow fenster;
     fenster.resize(1024, 700);
     fenster.show();
     static_cast<void>(QTest::qWaitForWindowExposed(&fenster));
-    std::vector<double> zeiten;
+    const auto keine = [] { return 0; };
+    Meter meter(std::string("quick.") + name + ".creation", keine, keine, false);
     std::vector<std::unique_ptr<QObject>> behalten;
-    for (int i = 0; i < kCreations; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        std::unique_ptr<QObject> objekt(component.create());
-        if (auto* item = qobject_cast<QQuickItem*>(objekt.get())) {
-            item->setParentItem(fenster.contentItem());
+    for (int i = 0; i < kWarmUp + creations; ++i) {
+        std::unique_ptr<QObject> objekt;
+        const auto erzeuge = [&] {
+            objekt.reset(component.create());
+            if (auto* item = qobject_cast<QQuickItem*>(objekt.get())) {
+                item->setParentItem(fenster.contentItem());
+            }
+            QCoreApplication::sendPostedEvents();
+        };
+        if (i < kWarmUp) {
+            erzeuge();
+        } else {
+            meter.Measure(erzeuge);
         }
-        QCoreApplication::sendPostedEvents();
-        zeiten.push_back(uhr.nsecsElapsed() / 1000.0);
         if (i == 0) {
             behalten.push_back(std::move(objekt));
         }
     }
+    const bool gemessen = meter.Report();
     behalten.clear();
     QCoreApplication::processEvents();
+    if (UnderValgrind()) {
+        return gemessen;
+    }
     const size_t vorher = Heap();
     for (int i = 0; i < kResident; ++i) {
         behalten.emplace_back(component.create());
@@ -212,8 +261,9 @@ void Erzeugen(const char* name, const char* qml) {
     }
     const double proStueck =
         (static_cast<double>(Heap()) - static_cast<double>(vorher)) / kResident;
-    std::printf("%-16s creation: %9.1f us (median of %d), heap per instance: %7.1f KB (N = %d)\n",
-                name, Median(zeiten), kCreations, proStueck / 1024.0, kResident);
+    std::printf("quick.%s heap per instance: %7.1f KB (N = %d)\n", name, proStueck / 1024.0,
+                kResident);
+    return gemessen;
 }
 
 }  // namespace
@@ -221,14 +271,18 @@ void Erzeugen(const char* name, const char* qml) {
 int main(int argc, char** argv) {
     qputenv("QT_IM_MODULE", "qtvirtualkeyboard");
     QGuiApplication app(argc, argv);
+    // Under callgrind every instruction is simulated: fewer rounds give the same counts.
+    const int taps = UnderValgrind() ? 30 : 300;
+    const int creations = UnderValgrind() ? 20 : 100;
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     const std::pair<const char*, const char*> subjects[] = {
         {"keypad", kKeypad}, {"spinbox", kSpinBox}, {"vkb", kVirtualKeyboard}};
+    bool gemessen = true;
     for (const auto& [name, qml] : subjects) {
-        Tippen(name, qml);
+        gemessen = Tippen(name, qml, taps) && gemessen;
     }
     for (const auto& [name, qml] : subjects) {
-        Erzeugen(name, qml);
+        gemessen = Erzeugen(name, qml, creations) && gemessen;
     }
-    return 0;
+    return gemessen ? 0 : 1;
 }
