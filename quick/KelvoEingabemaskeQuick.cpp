@@ -23,6 +23,7 @@ KelvoEingabemaskeQuick::KelvoEingabemaskeQuick(QQuickItem* parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     QuickAccessible::Install();
+    QuickAccessible::Announce(*this);
     // An item made with a parent is in its window before it can hear of it.
     d->Fenster(window());
 }

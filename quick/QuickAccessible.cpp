@@ -1,5 +1,7 @@
 #include "QuickAccessible.h"
 
+#include <QtQml/qqml.h>
+#include <QMetaType>
 #include <QQuickWindow>
 #include <mutex>
 
@@ -23,6 +25,26 @@ void QuickAccessible::Install() {
     std::call_once(once, [] { QAccessible::installFactory(&Make); });
 }
 
+QObject* QuickAccessible::Attached(QObject& object, bool make) {
+    // The attached type is Qt Quick's own and has no public header; the QML type system knows
+    // it by its name.
+    static const QMetaObject* const type = [] {
+        const QMetaType pointer = QMetaType::fromName("QQuickAccessibleAttached*");
+        return pointer.isValid() ? pointer.metaObject() : nullptr;
+    }();
+    if (!type) {
+        return nullptr;
+    }
+    return qmlAttachedPropertiesObject(&object, qmlAttachedPropertiesFunction(&object, type), make);
+}
+
+void QuickAccessible::Announce(KelvoEingabemaskeQuick& item) {
+    if (QObject* attached = Attached(item, true)) {
+        attached->setProperty("role", QAccessible::Grouping);
+        attached->setProperty("name", QStringLiteral("Eingabemaske"));
+    }
+}
+
 KelvoEingabemaskeQuick& QuickAccessible::Item() const {
     return *static_cast<KelvoEingabemaskeQuick*>(object());
 }
@@ -31,9 +53,16 @@ QWindow* QuickAccessible::window() const {
     return Item().window();
 }
 
+// As Qt Quick does for its own items: the nearest item above that it lists, or the window.
 QAccessibleInterface* QuickAccessible::parent() const {
-    if (QQuickItem* oben = Item().parentItem()) {
-        return QAccessible::queryAccessibleInterface(oben);
+    const QQuickWindow* fenster = Item().window();
+    for (QQuickItem* oben = Item().parentItem(); oben; oben = oben->parentItem()) {
+        if (fenster && oben == fenster->contentItem()) {
+            break;
+        }
+        if (Attached(*oben, false)) {
+            return QAccessible::queryAccessibleInterface(oben);
+        }
     }
     return Item().window() ? QAccessible::queryAccessibleInterface(Item().window()) : nullptr;
 }
@@ -70,7 +99,9 @@ QRect QuickAccessible::rect() const {
 
 QAccessible::State QuickAccessible::state() const {
     QAccessible::State state;
-    state.invisible = !Item().isVisible();
+    const QQuickWindow* fenster = Item().window();
+    state.invisible =
+        !Item().isVisible() || qFuzzyIsNull(Item().opacity()) || !fenster || !fenster->isVisible();
     state.focusable = true;
     state.focused = Item().hasActiveFocus();
     return state;

@@ -23,7 +23,14 @@ class QuickAccessible : public QAccessibleObject {
 
     // Lets Qt make this interface for every keypad item; once per process is enough.
     static void Install();
+    // Qt Quick lists to assistive technology only the items that carry QML's Accessible
+    // attached object, and looks through the others: gives the item one, so that its window
+    // lists it, and with it the keys.
+    static void Announce(KelvoEingabemaskeQuick& item);
 
   private:
     KelvoEingabemaskeQuick& Item() const;
+    // Qt Quick's Accessible attached object of this object, made when make is true; null when
+    // it has none, or when Qt Quick's types are not known in this process.
+    static QObject* Attached(QObject& object, bool make);
 };
