@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QMetaProperty>
 #include <cctype>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "QtVariant.h"
 #include "platform/Conversions.h"
@@ -32,13 +35,42 @@ struct Mitglied {
     std::optional<QMetaProperty> deklariert;
 };
 
+// Where the declared property of that name was found last, per class and name: the keypad reads
+// the same few members at every key. A QML object's class may be made for it and its place taken
+// by another's later, so the place is checked against the name each time, and only a property
+// found is kept. -1 for none.
+constexpr size_t kBehalten = 256;
+
+int Deklariert(const QMetaObject& meta, const std::string& member) {
+    thread_local std::map<std::pair<const QMetaObject*, std::string>, int> gefunden;
+    std::string klein(member);
+    for (char& c : klein) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const std::pair<const QMetaObject*, std::string> schluessel(&meta, std::move(klein));
+    if (const auto it = gefunden.find(schluessel);
+        it != gefunden.end() && it->second < meta.propertyCount() &&
+        GleichOhneFall(meta.property(it->second).name(), member)) {
+        return it->second;
+    }
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        if (GleichOhneFall(meta.property(i).name(), member)) {
+            // Classes made for single objects come and go: the store stays small.
+            if (gefunden.size() >= kBehalten) {
+                gefunden.clear();
+            }
+            gefunden[schluessel] = i;
+            return i;
+        }
+    }
+    return -1;
+}
+
 std::optional<Mitglied> Finde(const QObject& objekt, const std::string& member) {
     const QMetaObject& meta = *objekt.metaObject();
-    for (int i = 0; i < meta.propertyCount(); ++i) {
+    if (const int i = Deklariert(meta, member); i >= 0) {
         const QMetaProperty eigenschaft = meta.property(i);
-        if (GleichOhneFall(eigenschaft.name(), member)) {
-            return Mitglied{eigenschaft.name(), eigenschaft};
-        }
+        return Mitglied{eigenschaft.name(), eigenschaft};
     }
     for (const QByteArray& name : objekt.dynamicPropertyNames()) {
         if (GleichOhneFall(name, member)) {
