@@ -15,6 +15,10 @@ void Eingabemaske::TasteOk_Click() {
     if (!z.Variable) {
         return;
     }
+    if (NichtsEingegeben()) {
+        ESC_MouseDown();
+        return;
+    }
     Vorgang v("TasteOk_Click");
     v([&] { Zaehlintervall->SetEnabled(false); });
     v([&] { Wertkontrolle(kFalse); });
@@ -23,7 +27,8 @@ void Eingabemaske::TasteOk_Click() {
             return farbe == farbe::kSchwarz || farbe == farbe::kGelb || z.OkZaehler == 2;
         })) {
         eingabeLaeuft_ = false;
-        if (z.Wert != z.AlterWert) {
+        const bool geaendert = ohneAltwert_ || z.Wert != z.AlterWert;
+        if (geaendert) {
             v([&] { FeldSetzen("ForeColor", Variant(farbe::kDunkelgruen)); });
         }
         v([&] {
@@ -31,7 +36,7 @@ void Eingabemaske::TasteOk_Click() {
                        Variant(farbe::kGrau));
         });
         v([&] { Zurueckschreiben(); });
-        if (z.Wert != z.AlterWert) {
+        if (geaendert) {
             v([&] { Ausloesen(beiAenderung_); });
         }
         v([&] { z.Variable.reset(); });
@@ -43,6 +48,13 @@ void Eingabemaske::TasteOk_Click() {
         }
         v([&] { z.OkZaehler = NarrowToByte(z.OkZaehler + 1); });
     }
+}
+
+// An entry without an old value has a value only once the operator's keys put a number in its
+// display, which it opened empty.
+bool Eingabemaske::NichtsEingegeben() const {
+    const std::string& text = z.Anzeigetext;
+    return ohneAltwert_ && (text.empty() || text == "-");
 }
 
 namespace {

@@ -136,6 +136,10 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     // An entry runs from its activation to its end by OK's commit, ESC or Start = False. Its end
     // holds until the next activation, with or without a field bound in between.
     bool eingabeLaeuft_ = false;
+    // The field's value could not be read at activation: the entry has no old value, so any value
+    // OK commits is a change, and an OK with nothing entered ends the entry as ESC does.
+    bool ohneAltwert_ = false;
+    bool NichtsEingegeben() const;
 };
 
 }  // namespace kelvo

@@ -70,6 +70,10 @@ void Eingabemaske::SetStartSofort(bool wert) {
         FeldSetzen(z.FarbeDisabled == kFalse ? "BackColor" : "BackColorDisabled",
                    Variant(farbe::kGruen));
     });
+    // A field whose value cannot be read gives the entry no old value. Its Wert would be the
+    // last entry's, which OK would then write into this field: the entry starts from nothing
+    // instead, and OK writes only what the operator enters in it.
+    ohneAltwert_ = true;
     // Both reads are made, so a field whose second read fails takes the first branch.
     if (v.Test([&] {
             const bool kurz = Feld("Value").Type() == VarType::I2;
@@ -79,9 +83,16 @@ void Eingabemaske::SetStartSofort(bool wert) {
         v([&] {
             const double wert = ToDouble(Feld("Value"), Dezimaltrenner());
             z.Wert = Divide(wert, Power(10, DecPoint()));
+            ohneAltwert_ = false;
         });
     } else {
-        v([&] { z.Wert = ToDouble(Feld("Value"), Dezimaltrenner()); });
+        v([&] {
+            z.Wert = ToDouble(Feld("Value"), Dezimaltrenner());
+            ohneAltwert_ = false;
+        });
+    }
+    if (ohneAltwert_) {
+        z.Wert = 0;
     }
     v([&] { z.WertMin = LeadingNumber(ToText(Feld("LimitMin"), Dezimaltrenner())); });
     v([&] { z.WertMax = LeadingNumber(ToText(Feld("LimitMax"), Dezimaltrenner())); });
@@ -105,7 +116,9 @@ void Eingabemaske::SetStartSofort(bool wert) {
     // A value that cannot be formatted (NaN, an infinity) leaves the text as it was; the entry
     // then opens empty rather than on whatever the last entry or keys pressed since left there.
     v([&] { z.Anzeigetext.clear(); });
-    v([&] { UmStr(kTrue); });
+    if (!ohneAltwert_) {
+        v([&] { UmStr(kTrue); });
+    }
     v([&] { Ausgabe->SetCaption(z.Anzeigetext); });
     v([&] { Ausgabe->SetBackColor(farbe::kCyan); });
     v([&] { TastenAnzeigen(); });

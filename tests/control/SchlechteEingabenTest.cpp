@@ -113,11 +113,11 @@ TEST_F(SchlechteEingaben, FeldwerteDieKeinFeldHabenSollte) {
          {Variant(1e300), I2(2), I4(0), I4(100)},
          {k301Stellen + ",00", ta2},
          {"", Variant(100.0), ta4}},
-        // 10^40000 overflows: the scaled value can be neither read nor written; the field keeps
-        // its own.
+        // 10^40000 overflows: the scaled value can be neither read nor written, so the entry
+        // opens with no old value; the field keeps its own.
         {"DecPoint 40000 on a 32-bit field",
          {I4(1234), I4(40000), I4(0), I4(100)},
-         {"0,", {Ueberlauf("Start"), Ueberlauf("Start")}},
+         {"", {Ueberlauf("Start"), Ueberlauf("Start")}},
          {"5", std::nullopt, {Ueberlauf("TasteOk_Click")}}},
         // No 16-bit count of decimals: the pattern is the point alone, so the value is shown and
         // committed to a whole number.

@@ -344,7 +344,8 @@ TEST_F(Aktivierung, UnlesbaresFeldLaesstDieWerteStehen) {
         double wert, min, max;
     };
     for (const Fall& f : std::vector<Fall>{
-             {"Value", 7, -5, 9},
+             // An unread value leaves no old one: not the last entry's 7, but nothing.
+             {"Value", 0, -5, 9},
              {"LimitMin", 1, 0, 9},
              {"LimitMax", 1, -5, 0},
          }) {
@@ -366,6 +367,7 @@ TEST_F(Aktivierung, UnlesbaresFeldLaesstDieWerteStehen) {
         }
         if (f.mitglied == "Value") {
             EXPECT_EQ(Z().Wert, f.wert);
+            EXPECT_EQ(Anzeige(), "");
             EXPECT_EQ(Host().berichte.size(), 2u);
         }
     }
@@ -385,12 +387,13 @@ TEST_F(Aktivierung, UnlesbareNachkommastellen) {
     Knopf("TastePunkt").SetEnabled(false);
     Z().Wert = 7;
     Binde(lauscher);
-    // The scaling fails and the value stays; the failing test of the separator key enables it.
+    // The scaling fails, so the integer's value in display units is unknown and the entry has
+    // no old value; the failing test of the separator key enables it.
     EXPECT_EQ(Z().Zahlenformat, "0.");
     ASSERT_GE(punkt.size(), 3u);
     EXPECT_TRUE(punkt[2]);
-    EXPECT_EQ(Anzeige(), "7,");
-    EXPECT_EQ(Z().Wert, 7);
+    EXPECT_EQ(Anzeige(), "");
+    EXPECT_EQ(Z().Wert, 0);
 }
 
 }  // namespace
