@@ -42,14 +42,14 @@ foreach(frontend IN LISTS KELVO_FRONTENDS)
     endif()
 endforeach()
 
-find_package(Qt6 QUIET COMPONENTS SerialBus)
-set(kelvo_serialbus_found FALSE)
-if(TARGET Qt6::SerialBus)
-    set(kelvo_serialbus_found TRUE)
+find_package(Qt6 QUIET COMPONENTS Network)
+set(kelvo_network_found FALSE)
+if(TARGET Qt6::Network)
+    set(kelvo_network_found TRUE)
 endif()
-option(KELVO_MODBUS "Build the Modbus TCP fields (Qt SerialBus)" ${kelvo_serialbus_found})
-if(KELVO_MODBUS AND NOT kelvo_serialbus_found)
-    message(FATAL_ERROR "KELVO_MODBUS is ON, but Qt 6 SerialBus is not found. Install it, point "
+option(KELVO_MODBUS "Build the Modbus TCP fields (Qt Network)" ${kelvo_network_found})
+if(KELVO_MODBUS AND NOT kelvo_network_found)
+    message(FATAL_ERROR "KELVO_MODBUS is ON, but Qt 6 Network is not found. Install it, point "
         "CMAKE_PREFIX_PATH at it, or set KELVO_MODBUS to OFF.")
 endif()
 

@@ -42,7 +42,7 @@ endif()
 if(TARGET KelvoEingabemaskeModbus)
     kelvo_pkg_config(kelvo-eingabemaske-modbus KelvoEingabemaskeModbus "KelvoEingabemaske Modbus"
         "Bound fields of the keypad on a controller's Modbus TCP holding registers"
-        "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6SerialBus" " -fPIC")
+        "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6Network" " -fPIC")
 endif()
 if(TARGET KelvoEingabemaskeObjektFeld)
     kelvo_pkg_config(kelvo-eingabemaske-objektfeld KelvoEingabemaskeObjektFeld

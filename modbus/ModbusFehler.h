@@ -18,7 +18,7 @@ inline constexpr int32_t kAbgelehnt = 20003;
 inline constexpr int32_t kZeitueberschreitung = 20004;
 // The connection broke while a request waited for its answer.
 inline constexpr int32_t kVerbindungVerloren = 20005;
-// The answer could not be understood.
+// The answer could not be read as a Modbus frame.
 inline constexpr int32_t kAntwortFehlerhaft = 20006;
 // The registers of a single hold no number (NaN or infinite).
 inline constexpr int32_t kKeineZahl = 20007;
@@ -30,5 +30,8 @@ inline constexpr int32_t kBeschaeftigt = 20009;
 inline constexpr int32_t kAbgebrochen = 20010;
 // A map file or a field description that cannot be used.
 inline constexpr int32_t kUngueltig = 20011;
+// The controller sent a reply that does not answer the request: another transaction, protocol,
+// unit or function, or a write echo of other registers. Whether a write was taken is unknown.
+inline constexpr int32_t kUnpassendeAntwort = 20012;
 
 }  // namespace kelvo::modbusfehler

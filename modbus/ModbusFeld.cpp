@@ -4,17 +4,17 @@
 #include <QEventLoop>
 #include <QPointer>
 
-#include "intern/Antwort.h"
+#include "intern/Connection.h"
 #include "intern/Registerwerte.h"
-#include "intern/Verbindung.h"
 #include "platform/Conversions.h"
 
 namespace kelvo {
 
-using modbus::Verbindung;
+using modbus::Connection;
+using modbus::Reply;
 
 struct ModbusFeld::Innen {
-    std::shared_ptr<Verbindung> verbindung;
+    std::shared_ptr<Connection> verbindung;
     // The poll; also the context of every connection the field makes, so that none outlives it.
     QTimer takt;
 };
@@ -43,24 +43,23 @@ ModbusFeld::ModbusFeld(Schluessel, ModbusVariable variable)
 ModbusFeld::~ModbusFeld() = default;
 
 void ModbusFeld::Beginne() {
-    innen_->verbindung = Verbindung::Zu(variable_.server, variable_.port);
-    Verbindung& verbindung = *innen_->verbindung;
-    verbindung.ErlaubeZeitlimit(variable_.zeitlimit);
-    grund_ = verbindung.Verbunden() ? Failure(modbusfehler::kNochKeinWert,
+    innen_->verbindung = Connection::To(variable_.server, variable_.port);
+    Connection& verbindung = *innen_->verbindung;
+    grund_ = verbindung.Connected() ? Failure(modbusfehler::kNochKeinWert,
                                               "No value read yet from " + Register("the read of"),
                                               modbusfehler::kModbusSource)
-                                    : verbindung.Grund();
+                                    : verbindung.Reason();
 
     // Each of these may reach the host, which may let go of the field meanwhile: the field
     // stays until the handler is over.
     QTimer& takt = innen_->takt;
-    QObject::connect(&verbindung, &Verbindung::verbunden, &takt, [this] {
+    QObject::connect(&verbindung, &Connection::connected, &takt, [this] {
         const auto halt = shared_from_this();
         Lies();
     });
-    QObject::connect(&verbindung, &Verbindung::getrennt, &takt, [this] {
+    QObject::connect(&verbindung, &Connection::disconnected, &takt, [this] {
         const auto halt = shared_from_this();
-        NichtVerfuegbar(innen_->verbindung->Grund());
+        NichtVerfuegbar(innen_->verbindung->Reason());
     });
     QObject::connect(&takt, &QTimer::timeout, &takt, [this] {
         const auto halt = shared_from_this();
@@ -79,17 +78,19 @@ std::string ModbusFeld::Register(const char* vorgang) const {
 }
 
 void ModbusFeld::Lies() {
-    Verbindung& verbindung = *innen_->verbindung;
-    if (liest_ || !verbindung.Verbunden()) {
+    Connection& verbindung = *innen_->verbindung;
+    if (liest_ || !verbindung.Connected()) {
         return;
     }
-    QModbusReply* antwort = verbindung.Lies(variable_.einheit, variable_.adresse,
-                                            static_cast<uint16_t>(Registeranzahl(variable_.typ)));
+    // Every reply finishes, at the latest at its deadline, so a read cannot stay on its way.
+    const Reply* antwort = verbindung.Read(variable_.einheit, variable_.adresse,
+                                           static_cast<uint16_t>(Registeranzahl(variable_.typ)),
+                                           variable_.zeitlimit, Register("the read of"));
     if (!antwort) {
         return;
     }
     liest_ = true;
-    auto fertig = [this, antwort, stand = stand_] {
+    QObject::connect(antwort, &Reply::finished, &innen_->takt, [this, antwort, stand = stand_] {
         const auto halt = shared_from_this();
         liest_ = false;
         if (stand != stand_) {
@@ -97,23 +98,17 @@ void ModbusFeld::Lies() {
             Lies();
             return;
         }
-        const modbus::Antwort ergebnis = modbus::Auswerten(
-            *antwort, Register("the read of"), innen_->verbindung->Name(), variable_.zeitlimit);
-        if (ergebnis.fehler) {
-            NichtVerfuegbar(*ergebnis.fehler);
+        const modbus::Answer& ergebnis = antwort->Result();
+        if (ergebnis.failure) {
+            NichtVerfuegbar(*ergebnis.failure);
             return;
         }
         try {
-            Verfuegbar(modbus::Wert(variable_, ergebnis.worte));
+            Verfuegbar(modbus::Wert(variable_, ergebnis.words));
         } catch (const Failure& f) {
             NichtVerfuegbar(f);
         }
-    };
-    if (antwort->isFinished()) {
-        fertig();
-    } else {
-        QObject::connect(antwort, &QModbusReply::finished, &innen_->takt, fertig);
-    }
+    });
 }
 
 void ModbusFeld::Verfuegbar(const Variant& wert) {
@@ -172,70 +167,43 @@ void ModbusFeld::Schreibe(const Variant& value) {
     const std::vector<uint16_t> worte = modbus::Worte(variable_, value);
     const Variant wert = modbus::Wert(variable_, worte);
     // A connection that ends while the write waits must still be there to be asked.
-    const std::shared_ptr<Verbindung> verbindung = innen_->verbindung;
-    const std::string server = verbindung->Name();
-    QModbusReply* antwort = verbindung->Schreibe(variable_.einheit, variable_.adresse, worte);
+    const std::shared_ptr<Connection> verbindung = innen_->verbindung;
+    const Reply* antwort =
+        verbindung->Write(variable_.einheit, variable_.adresse, worte, variable_.zeitlimit, was);
     if (!antwort) {
-        throw verbindung->Grund();
+        throw verbindung->Reason();
     }
     ++stand_;
 
-    enum class Ende { Offen, Beantwortet, Zeit, Getrennt };
-    Ende ende = Ende::Offen;
-    modbus::Antwort ergebnis;
-    const auto beantwortet = [&] {
-        ergebnis = modbus::Auswerten(*antwort, was, server, variable_.zeitlimit);
-        ende = Ende::Beantwortet;
-    };
-    if (antwort->isFinished()) {
-        beantwortet();
-    } else {
-        schreibt_ = true;
-        QEventLoop schleife;
-        const auto endet = [&](Ende wie) {
-            if (ende == Ende::Offen) {
-                if (wie == Ende::Beantwortet) {
-                    beantwortet();
-                }
-                ende = wie;
-                schleife.quit();
-            }
-        };
-        QObject::connect(antwort, &QModbusReply::finished, &schleife,
-                         [&] { endet(Ende::Beantwortet); });
-        QObject::connect(verbindung.get(), &Verbindung::getrennt, &schleife,
-                         [&] { endet(Ende::Getrennt); });
-        QTimer::singleShot(variable_.zeitlimit, &schleife, [&] { endet(Ende::Zeit); });
-        schleife.exec(QEventLoop::ExcludeUserInputEvents);
-        schreibt_ = false;
-    }
+    // The reply finishes by its deadline at the latest; the loop ends sooner only when the
+    // application quits.
+    std::optional<modbus::Answer> ergebnis;
+    schreibt_ = true;
+    QEventLoop schleife;
+    QObject::connect(antwort, &Reply::finished, &schleife, [&] {
+        ergebnis = antwort->Result();
+        schleife.quit();
+    });
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    schreibt_ = false;
 
-    switch (ende) {
-        case Ende::Beantwortet:
-            if (!ergebnis.fehler) {
-                // Heard as every write is, even of the value the field held already.
-                grund_.reset();
-                WertFeld::Put("Value", wert);
-            }
-            break;
-        case Ende::Zeit:
-            ergebnis.fehler = modbus::Zeitueberschritten(was, server, variable_.zeitlimit);
-            break;
-        case Ende::Getrennt:
-            ergebnis.fehler = modbus::Verloren(was, server);
-            break;
-        case Ende::Offen:
-            ergebnis.fehler = Failure(modbusfehler::kAbgebrochen,
-                                      "The wait for the answer to " + was +
-                                          " was cut short: whether the controller took the "
-                                          "value is not known",
-                                      modbusfehler::kModbusSource);
-            break;
+    std::optional<Failure> fehler;
+    if (!ergebnis) {
+        fehler = Failure(modbusfehler::kAbgebrochen,
+                         "The wait for the answer to " + was +
+                             " was cut short: whether the controller took the value is not known",
+                         modbusfehler::kModbusSource);
+    } else if (ergebnis->failure) {
+        fehler = ergebnis->failure;
+    } else {
+        // Heard as every write is, even of the value the field held already.
+        grund_.reset();
+        WertFeld::Put("Value", wert);
     }
     // What the controller holds now, whatever came of the write.
     Lies();
-    if (ergebnis.fehler) {
-        throw *ergebnis.fehler;
+    if (fehler) {
+        throw *fehler;
     }
 }
 

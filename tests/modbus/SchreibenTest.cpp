@@ -151,12 +151,16 @@ TEST_F(AmRegler, EinReglerDerNichtAntwortetLaesstDasSchreibenNachDemZeitlimitSch
     EXPECT_EQ(Host().berichte[0].nummer, kZeitueberschreitung);
     EXPECT_NE(Host().berichte[0].beschreibung.find("within 300 ms"), std::string::npos)
         << Host().berichte[0].beschreibung;
-    EXPECT_EQ(feld->Get("Value"), Variant(int16_t{1000}));
+    // Whatever the controller sends after that cannot be told from an answer to a later request:
+    // the field lets go of the connection, and has no value until it has read one on the next.
+    EXPECT_EQ(Fehlernummer([&] { feld->Get("Value"); }), kKeineVerbindung);
     // The controller that wakes up took the write late; the field shows what it then holds,
     // read from it, and never sends the write again.
     regler->Weiter();
     ASSERT_TRUE(Warte([&] { return MbpollLiest(regler->Port(), 100) == "2125"; }));
-    ASSERT_TRUE(Warte([&] { return feld->Get("Value") == Variant(int16_t{2125}); }));
+    const auto modbusFeld = std::static_pointer_cast<ModbusFeld>(feld);
+    ASSERT_TRUE(Warte(
+        [&] { return modbusFeld->HatWert() && feld->Get("Value") == Variant(int16_t{2125}); }));
 }
 
 TEST_F(AmRegler, WaehrendDesWartensAufDieAntwortDarfDerHostLoslassen) {
