@@ -100,7 +100,9 @@ void ModbusFeld::Lies() {
         }
         const modbus::Answer& ergebnis = antwort->Result();
         if (ergebnis.failure) {
-            NichtVerfuegbar(*ergebnis.failure);
+            // A read lost with its connection leaves the field as any field without one.
+            const bool verloren = ergebnis.failure->Number() == modbusfehler::kVerbindungVerloren;
+            NichtVerfuegbar(verloren ? innen_->verbindung->Reason() : *ergebnis.failure);
             return;
         }
         try {

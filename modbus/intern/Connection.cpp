@@ -140,9 +140,9 @@ void Connection::Received() {
             return;
         }
         if (size.state == FrameSize::State::Broken) {
-            Drop(Unusable(
-                     front.what, name_,
-                     "its length field says " + std::to_string(size.bytes) + " bytes (2 to 254)"),
+            Drop(Unusable(front.what, name_,
+                          "its length field is " + std::to_string(size.bytes) +
+                              ", where a frame has 2 to 254"),
                  "it sent a reply that is no Modbus frame");
             return;
         }
@@ -219,11 +219,12 @@ void Connection::Down() {
     retry_.start(pause_);
     pause_ = std::min(pause_ * 2, kLongestPause);
 
+    // Heard before the requests fail, so that a field's value tells what became of its own.
+    emit disconnected();
     for (size_t i = 0; i < failed.size(); ++i) {
         Failure failure = i == 0 && sent && first ? *first : Lost(failed[i].what, name_);
         Finish(std::move(failed[i]), {{}, std::move(failure)});
     }
-    emit disconnected();
 }
 
 void Connection::Finish(Pending pending, Answer answer) {
