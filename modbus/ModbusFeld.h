@@ -24,9 +24,10 @@ namespace kelvo {
 //
 // Writing Value sends it and waits for the controller's answer, at most the variable's time
 // limit, in an event loop that holds user input back, so no tap reaches a keypad meanwhile. A
-// write that the controller refuses, leaves unanswered or loses with the connection fails with
-// that reason, and Value keeps what was last read: never a value that was not written. Nothing is
-// sent again by itself. After every write the field reads its registers at once.
+// write that the controller refuses, leaves unanswered, answers with a reply that is not the
+// answer to it or loses with the connection fails with that reason, and Value never shows a value
+// that was not written. Nothing is sent again by itself. After every write the field reads its
+// registers at once.
 //
 // The fields on one server share one connection, which comes back by itself. A field lives on
 // the thread that made it, which must run a Qt event loop (QCoreApplication or QApplication).
