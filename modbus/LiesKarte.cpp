@@ -4,8 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "ModbusKarte.h"
+#include "intern/Registerwerte.h"
+#include "platform/ReadAtMost.h"
 
 namespace kelvo {
 
@@ -13,6 +16,9 @@ namespace {
 
 constexpr const char* kSchluessel =
     "address, type, decimals, min, max, words, unit, poll, timeout, typename";
+
+// Far beyond the fields of any screen; a larger file is no map.
+constexpr std::size_t kLaengsteKarte = 1024 * 1024;
 
 std::string Getrimmt(const std::string& s) {
     const auto anfang = s.find_first_not_of(" \t\r");
@@ -215,6 +221,13 @@ class Leser {
             Fehler("min is above max in field '" + name + "'",
                    std::max(eintrag.zeilen.at("min"), eintrag.zeilen.at("max")));
         }
+        const std::pair<const char*, double> grenzen[] = {{"min", v.limitMin}, {"max", v.limitMax}};
+        for (const auto& [grenze, wert] : grenzen) {
+            if (const auto fehler = modbus::Ausserhalb(v, wert)) {
+                Fehler(std::string(grenze) + " " + *fehler + " in field '" + name + "'",
+                       eintrag.zeilen.at(grenze));
+            }
+        }
         felder_.push_back(eintrag.feld);
     }
 
@@ -229,9 +242,18 @@ class Leser {
 }  // namespace
 
 std::vector<KartenFeld> LiesKarte(std::istream& text, const std::string& name) {
+    const BoundedText gelesen = ReadAtMost(text, kLaengsteKarte);
+    if (gelesen.state != BoundedText::State::Whole) {
+        throw Failure(modbusfehler::kUngueltig,
+                      name + (gelesen.state == BoundedText::State::TooLong
+                                  ? ": longer than a map may be (1 MiB)"
+                                  : ": could not be read to its end"),
+                      modbusfehler::kModbusSource);
+    }
     Leser leser(name);
+    std::istringstream ein(gelesen.text);
     std::string zeile;
-    while (std::getline(text, zeile)) {
+    while (std::getline(ein, zeile)) {
         leser.Zeile(zeile);
     }
     return leser.Ende();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ModbusFehler.h"
+#include "intern/Registerwerte.h"
 #include "platform/Failure.h"
 
 namespace kelvo {
@@ -32,6 +33,12 @@ void Pruefe(const ModbusVariable& variable) {
     if (!std::isfinite(variable.limitMin) || !std::isfinite(variable.limitMax) ||
         variable.limitMin > variable.limitMax) {
         ungueltig("The limits are no range from LimitMin to LimitMax");
+    }
+    for (const auto& [name, grenze] :
+         {std::pair{"LimitMin", variable.limitMin}, std::pair{"LimitMax", variable.limitMax}}) {
+        if (const auto fehler = modbus::Ausserhalb(variable, grenze)) {
+            ungueltig(std::string(name) + " " + *fehler);
+        }
     }
     if (variable.abfrage.count() <= 0 || variable.zeitlimit.count() <= 0) {
         ungueltig("The poll interval and the time limit must be above zero");

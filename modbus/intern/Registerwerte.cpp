@@ -1,7 +1,10 @@
 #include "intern/Registerwerte.h"
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "ModbusFehler.h"
 #include "platform/Conversions.h"
@@ -29,7 +32,54 @@ uint32_t Bits(std::span<const uint16_t> worte, Wortfolge folge) {
     return folge == Wortfolge::HoheZuerst ? (erstes << 16) | zweites : (zweites << 16) | erstes;
 }
 
+// The shortest text that reads back as the number, in its own precision.
+template <class Zahl>
+std::string Kurz(Zahl zahl) {
+    std::array<char, 32> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), zahl).ptr};
+}
+
 }  // namespace
+
+std::optional<std::string> Ausserhalb(const ModbusVariable& variable, double grenze) {
+    std::string typ;
+    std::string von;
+    std::string bis;
+    bool drinnen = false;
+    if (variable.typ == VarType::R4) {
+        constexpr float kGroesste = std::numeric_limits<float>::max();
+        typ = "a single";
+        von = Kurz(-kGroesste);
+        bis = Kurz(kGroesste);
+        // A limit is the single it rounds to: up to half a step beyond the largest one, where
+        // "3.4028235e38", as the range is written, lies.
+        const double rand = kGroesste + std::ldexp(1.0, std::numeric_limits<float>::max_exponent -
+                                                            std::numeric_limits<float>::digits - 1);
+        drinnen = std::abs(grenze) < rand;
+    } else {
+        // The integer registers hold the value times ten to the power of DecPoint.
+        const double skala = std::pow(10.0, variable.decPoint);
+        const bool kurz = variable.typ == VarType::I2;
+        const double unten =
+            (kurz ? std::numeric_limits<int16_t>::min() : std::numeric_limits<int32_t>::min()) /
+            skala;
+        const double oben =
+            (kurz ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int32_t>::max()) /
+            skala;
+        typ = kurz ? "an int16" : "an int32";
+        if (variable.decPoint > 0) {
+            typ += " with " + std::to_string(variable.decPoint) +
+                   (variable.decPoint == 1 ? " decimal" : " decimals");
+        }
+        von = Kurz(unten);
+        bis = Kurz(oben);
+        drinnen = grenze >= unten && grenze <= oben;
+    }
+    if (drinnen) {
+        return std::nullopt;
+    }
+    return Kurz(grenze) + " is beyond what " + typ + " holds (" + von + " to " + bis + ")";
+}
 
 std::vector<uint16_t> Worte(const ModbusVariable& variable, const Variant& wert) {
     switch (variable.typ) {

@@ -1,13 +1,18 @@
 #include "dienste/TabellenParameterDienst.h"
 
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "platform/Failure.h"
+#include "platform/ReadAtMost.h"
 
 namespace kelvo {
 
 namespace {
+
+// Far beyond any host's parameters; a file larger than this is no parameter table.
+constexpr std::size_t kLaengsteDatei = 1024 * 1024;
 
 std::string Getrimmt(const std::string& s) {
     const auto anfang = s.find_first_not_of(" \t\r");
@@ -47,9 +52,17 @@ TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesDatei(
     return LiesStrom(ein, datei.string());
 }
 
-TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesStrom(std::istream& ein,
+TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesStrom(std::istream& strom,
                                                                     const std::string& quelle) {
+    const BoundedText gelesen = ReadAtMost(strom, kLaengsteDatei);
+    if (gelesen.state == BoundedText::State::TooLong) {
+        Scheitere(quelle, "is longer than a parameter file may be (1 MiB)");
+    }
+    if (gelesen.state == BoundedText::State::Unreadable) {
+        Scheitere(quelle, "could not be read to its end");
+    }
     Tabelle tabelle;
+    std::istringstream ein(gelesen.text);
     std::string zeile;
     while (std::getline(ein, zeile)) {
         const std::string inhalt = Getrimmt(zeile);
@@ -59,10 +72,6 @@ TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesStrom(std::istream
         }
         tabelle.insert_or_assign(Getrimmt(inhalt.substr(0, gleich)),
                                  Variant(Getrimmt(inhalt.substr(gleich + 1))));
-    }
-    // getline stops at the end and at a failed read alike; only the end is a whole table.
-    if (ein.bad() || !ein.eof()) {
-        Scheitere(quelle, "could not be read to its end");
     }
     return tabelle;
 }

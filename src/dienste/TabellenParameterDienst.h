@@ -22,8 +22,8 @@ class KELVO_EXPORT TabellenParameterDienst : public ParameterDienst {
 
     // Reads "name=value" lines; blank lines and lines starting with "#" are skipped, blanks
     // around name and value dropped, and every value is a text. Fails with
-    // failure::kFileNotFound when the file is not a regular file or cannot be read to its end:
-    // the host gets the whole table or none.
+    // failure::kFileNotFound when the file is not a regular file, cannot be read to its end or is
+    // longer than 1 MiB: the host gets the whole table or none.
     static Tabelle LiesDatei(const std::filesystem::path& datei);
     // The same from a stream; `quelle` names it in the failure.
     static Tabelle LiesStrom(std::istream& ein, const std::string& quelle);

@@ -84,5 +84,23 @@ TEST(TabellenParameterDienst, EinLesefehlerMittendrinGibtKeineHalbeTabelle) {
                       "'parameter.txt' could not be read to its end");
 }
 
+// A file of any size is read into memory only up to 1 MiB, the longest table a host may give.
+TEST(TabellenParameterDienst, EineDateiUeberEinemMebibyteScheitertOhneSieGanzZuLesen) {
+    test::Ablage ablage;
+    const auto datei = ablage.Pfad() / "parameter.txt";
+    const std::string zeile = "parameter<.aufloesung>=1024\n";
+    {
+        std::ofstream aus(datei);
+        for (std::size_t n = 0; n * zeile.size() <= 1024 * 1024; ++n) {
+            aus << zeile;
+        }
+    }
+    ErwarteFehlschlag([&] { TabellenParameterDienst::LiesDatei(datei); },
+                      "is longer than a parameter file may be (1 MiB)");
+    std::filesystem::resize_file(datei, 1024 * 1024);
+    EXPECT_EQ(TabellenParameterDienst::LiesDatei(datei).at("parameter<.aufloesung>"),
+              Variant("1024"));
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -4,8 +4,8 @@
 
 #include "AmRegler.h"
 #include "RawPlc.h"
-#include "support/Ereignisse.h"
 #include "platform/Conversions.h"
+#include "support/Ereignisse.h"
 #include "support/Fehlernummer.h"
 
 namespace kelvo::test {
@@ -41,8 +41,9 @@ class ControllerFault : public AmRegler {
         v.adresse = address;
         v.typ = type;
         v.decPoint = decPoint;
-        v.limitMin = -100000;
-        v.limitMax = 100000;
+        // Limits that the registers hold, whatever the type.
+        v.limitMin = -3000;
+        v.limitMax = 3000;
         v.abfrage = std::chrono::milliseconds(100);
         v.zeitlimit = zeitlimit;
         return ModbusFeld::Erzeuge(v);
@@ -128,18 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongEcho{"single_echo_of_another_value", VarType::I2, "count", "212,5",
                                 "function=6 address=100 count=1 values=2125",
                                 "value 2126 instead of 2125", Variant(int16_t{2125})},
-                      WrongEcho{"read_reply_to_a_multiple_write", VarType::I4, "function", "70000",
-                                "function=16 address=100 count=2 values=1,4464",
-                                "function 3 instead of 16", Variant(int32_t{70000})},
-                      WrongEcho{"multiple_echo_of_another_register", VarType::I4, "address",
-                                "70000", "function=16 address=100 count=2 values=1,4464",
-                                "register 101 instead of 100", Variant(int32_t{70000})},
-                      WrongEcho{"multiple_echo_of_another_count", VarType::I4, "count", "70000",
-                                "function=16 address=100 count=2 values=1,4464",
-                                "a count of 3 instead of 2", Variant(int32_t{70000})},
-                      WrongEcho{"multiple_write_from_another_unit", VarType::I4, "unit", "70000",
-                                "function=16 address=100 count=2 values=1,4464",
-                                "unit id 2 instead of 1", Variant(int32_t{70000})}),
+                      WrongEcho{"read_reply_to_a_multiple_write", VarType::I4, "function", "2500",
+                                "function=16 address=100 count=2 values=0,2500",
+                                "function 3 instead of 16", Variant(int32_t{2500})},
+                      WrongEcho{"multiple_echo_of_another_register", VarType::I4, "address", "2500",
+                                "function=16 address=100 count=2 values=0,2500",
+                                "register 101 instead of 100", Variant(int32_t{2500})},
+                      WrongEcho{"multiple_echo_of_another_count", VarType::I4, "count", "2500",
+                                "function=16 address=100 count=2 values=0,2500",
+                                "a count of 3 instead of 2", Variant(int32_t{2500})},
+                      WrongEcho{"multiple_write_from_another_unit", VarType::I4, "unit", "2500",
+                                "function=16 address=100 count=2 values=0,2500",
+                                "unit id 2 instead of 1", Variant(int32_t{2500})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct WrongRead {

@@ -105,6 +105,25 @@ TEST(Karte, EineSchlechteKarteNenntDieZeileUndBindetNichts) {
         {"unit out of range", "unit = 256\n", "screen.map:1: unit 256 is out of range (0 to 255)"},
         {"empty name", "[ ]\n", "screen.map:1: a field needs a name between the brackets"},
         {"no field", "poll = 100\n", "screen.map: names no field"},
+        {"int16 limit beyond the register",
+         kKopf + "address = 1\ntype = int16\nmin = 0\nmax = 1e9\n",
+         "screen.map:6: max 1e+09 is beyond what an int16 holds (-32768 to 32767) in field "
+         "'Offset'"},
+        {"int16 limit beyond the register with its decimal",
+         kKopf + "address = 1\ntype = int16\ndecimals = 1\nmin = -3276.9\nmax = 0\n",
+         "screen.map:6: min -3276.9 is beyond what an int16 with 1 decimal holds (-3276.8 to "
+         "3276.7) in field 'Offset'"},
+        {"int32 limit beyond the registers with their decimals",
+         kKopf + "address = 1\ntype = int32\ndecimals = 2\nmin = 0\nmax = 3e7\n",
+         "screen.map:7: max 3e+07 is beyond what an int32 with 2 decimals holds (-21474836.48 to "
+         "21474836.47) in field 'Offset'"},
+        {"single limit beyond a single",
+         kKopf + "address = 1\ntype = single\nmin = -1e39\nmax = 0\n",
+         "screen.map:5: min -1e+39 is beyond what a single holds (-3.4028235e+38 to "
+         "3.4028235e+38) in field 'Offset'"},
+        {"longer than a map may be",
+         kKopf + "address = 1\ntype = int16\n" + kRest + std::string(1024 * 1024, '#'),
+         "screen.map: longer than a map may be (1 MiB)"},
     };
     for (const Schlecht& fall : faelle) {
         try {
@@ -117,6 +136,17 @@ TEST(Karte, EineSchlechteKarteNenntDieZeileUndBindetNichts) {
                 << fall.name << ": " << f.Description();
         }
     }
+}
+
+TEST(Karte, GrenzenAmRandDessenWasDieRegisterFassenGeltenNoch) {
+    const auto karte = Lies(
+        "[Offset]\naddress = 1\ntype = int16\ndecimals = 1\nmin = -3276.8\nmax = 3276.7\n"
+        "[Force]\naddress = 2\ntype = single\nmin = -3.4028235e38\nmax = 3.4028235e38\n"
+        "[Count]\naddress = 4\ntype = int32\nmin = -2147483648\nmax = 2147483647\n");
+    ASSERT_EQ(karte.size(), 3u);
+    EXPECT_EQ(karte[0].variable.limitMin, -3276.8);
+    EXPECT_EQ(karte[1].variable.limitMax, 3.4028235e38);
+    EXPECT_EQ(karte[2].variable.limitMin, -2147483648.0);
 }
 
 TEST(Karte, EineFehlendeDateiIstNichtGefunden) {

@@ -70,6 +70,13 @@ TEST(ModbusFeldOhneRegler, EineUnbrauchbareVariableWirdNichtGebunden) {
          }},
         {"DecPoint 10", [](ModbusVariable& v) { v.decPoint = 10; }},
         {"The limits", [](ModbusVariable& v) { v.limitMin = 100; }},
+        {"LimitMax 1e+09 is beyond what an int16 with 2 decimals holds (-327.68 to 327.67)",
+         [](ModbusVariable& v) { v.limitMax = 1e9; }},
+        {"LimitMin -1e+39 is beyond what a single holds",
+         [](ModbusVariable& v) {
+             v.typ = VarType::R4;
+             v.limitMin = -1e39;
+         }},
         {"The poll interval", [](ModbusVariable& v) { v.abfrage = std::chrono::milliseconds(0); }},
     };
     for (const Fall& fall : faelle) {
