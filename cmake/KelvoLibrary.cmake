@@ -26,7 +26,13 @@ function(kelvo_library name)
     target_link_libraries(${name}Objects PUBLIC ${static_kelvo} ${arg_OTHERS})
     kelvo_warnings(${name}Objects)
 
-    add_library(${name} SHARED $<TARGET_OBJECTS:${name}Objects>)
+    # WebAssembly has no shared libraries: there the library is a static one as well.
+    get_property(shared GLOBAL PROPERTY TARGET_SUPPORTS_SHARED_LIBS)
+    if(shared)
+        add_library(${name} SHARED $<TARGET_OBJECTS:${name}Objects>)
+    else()
+        add_library(${name} STATIC $<TARGET_OBJECTS:${name}Objects>)
+    endif()
     add_library(KelvoEingabemaske::${arg_EXPORT_NAME} ALIAS ${name})
     set_target_properties(${name} PROPERTIES
         EXPORT_NAME ${arg_EXPORT_NAME}

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/FloatText.h"
+
 namespace kelvo::sim {
 
 namespace {
@@ -29,11 +31,7 @@ bool TakeSign(std::string_view& text) {
 }  // namespace
 
 std::string FormatNumber(double x) {
-    char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
-    (void)ec;
-    return std::string(buffer, end);
+    return number::GeneralText(x, 15);
 }
 
 std::optional<int64_t> ReadInteger(std::string_view text, int64_t low, int64_t high) {
@@ -62,7 +60,7 @@ std::optional<double> ReadReal(std::string_view text) {
         return std::nullopt;
     }
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = number::ReadDouble(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) {
         return std::nullopt;
     }

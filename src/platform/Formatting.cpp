@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Conversions.h"
+#include "platform/FloatText.h"
 #include "platform/NumberParts.h"
 
 // Numbers as the operator sees them: the locale's default text and the keypad's patterns.
@@ -30,11 +31,7 @@ std::string MagnitudeText(Magnitude m) {
 }  // namespace
 
 Digits SignificantDigits(double x) {
-    char buffer[64];
-    auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                   std::chars_format::scientific, 14);
-    (void)ec;
-    const std::string_view text(buffer, static_cast<size_t>(ptr - buffer));
+    const std::string text = ScientificText(std::fabs(x), 14);
     const auto e = text.find('e');
     Digits d;
     d.digits.push_back(text[0]);
@@ -77,13 +74,8 @@ std::string WithSeparator(std::string text, std::string_view separator) {
     return text;
 }
 
-template <class T>
-std::string GeneralText(T x, int precision, std::string_view separator) {
-    char buffer[64];
-    auto [ptr, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, precision);
-    (void)ec;
-    std::string text(buffer, ptr);
+std::string UpperGeneralText(double x, int precision, std::string_view separator) {
+    std::string text = number::GeneralText(x, precision);
     for (char& c : text) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -93,11 +85,12 @@ std::string GeneralText(T x, int precision, std::string_view separator) {
 }  // namespace
 
 std::string NumberText(double x, std::string_view separator) {
-    return GeneralText(x, 15, separator);
+    return UpperGeneralText(x, 15, separator);
 }
 
 std::string NumberTextSingle(float x, std::string_view separator) {
-    return GeneralText(x, 7, separator);
+    // A single widens exactly, so the digits are those of the single itself.
+    return UpperGeneralText(x, 7, separator);
 }
 
 std::string FormatPattern(double x, std::string_view pattern, std::string_view separator) {

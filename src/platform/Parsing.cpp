@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Conversions.h"
+#include "platform/FloatText.h"
 #include "platform/NumberParts.h"
 
 // Texts read as numbers: in the locale's notation, or by their leading number.
@@ -54,13 +55,13 @@ bool BelowOne(std::string_view plain) {
     return power + exponent < 0;
 }
 
-// Reads a plain number with "." as its point and "e" for the exponent, as std::from_chars does.
+// Reads a plain number with "." as its point and "e" for the exponent, as from_chars does.
 // A magnitude too small for a double is zero; one too large overflows.
 double ReadPlain(const std::string& plain) {
     double value = 0;
     const char* first = plain.data();
     const char* last = first + plain.size();
-    auto [ptr, ec] = std::from_chars(first, last, value);
+    auto [ptr, ec] = number::ReadDouble(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         if (!BelowOne(plain)) {
             Fail(failure::kOverflow);

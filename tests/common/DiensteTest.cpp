@@ -35,6 +35,9 @@ TEST_F(Dienstfabrik, EineFabrikOhneDienstScheitertMit429) {
 }
 
 TEST_F(Dienstfabrik, DerParameterdienstEntstehtBeimErstenGebrauchEinmalJeThread) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "a WebAssembly build without threads starts no second thread";
+#endif
     Host().parameter["x"] = Variant(int16_t{3});
     EXPECT_EQ(Host().parameterErstellt, 0);
     EXPECT_EQ(Parameter().HoleParameter("x"), Variant(int16_t{3}));

@@ -72,6 +72,9 @@ TEST_F(Fehlerbericht, EinZaehlerOhneDienstFaengtMitEinemNeuenDienstVonVornAn) {
 }
 
 TEST_F(Fehlerbericht, JederThreadHaeltSeinenEigenenDienstUndZaehler) {
+#if defined(__EMSCRIPTEN__)
+    GTEST_SKIP() << "a WebAssembly build without threads starts no second thread";
+#endif
     ErrMessage(6, "Overflow", "A", "UmStr");
     int16_t zaehlerDort = 0;
     std::thread dort([&] {

@@ -1,6 +1,7 @@
 # Runs eingabemaske-sim once and compares its standard output, standard error and exit code with
 # what is expected, byte for byte.
 #   SIM        the program
+#   EMULATOR   what runs it, for a cross build (optional: Node for WebAssembly)
 #   ARGS       its arguments, separated by "|" (optional)
 #   INPUT      a file fed to its standard input (optional)
 #   OUT        the expected standard output
@@ -16,7 +17,7 @@ if(NOT DEFINED INPUT OR INPUT STREQUAL "")
     set(INPUT /dev/null)
 endif()
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(COMMAND "${SIM}" ${arguments}
+execute_process(COMMAND ${EMULATOR} "${SIM}" ${arguments}
     INPUT_FILE "${INPUT}"
     OUTPUT_FILE "${WORK}/stdout"
     ERROR_FILE "${WORK}/stderr"
