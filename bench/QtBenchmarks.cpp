@@ -16,6 +16,7 @@
 #include "PaintWatch.h"
 #include "QtKeypad.h"
 #include "Stopwatch.h"
+#include "backend/QtFonts.h"
 
 namespace kelvo::bench {
 namespace {
@@ -130,13 +131,13 @@ BENCHMARK(KeypadKey)->ArgName("grab")->Arg(0)->Arg(1)->UseManualTime();
 // which draws itself pressed and released: the share of a keypad touch that any button has.
 void ButtonTouch(benchmark::State& state) {
     TypedKeypad k;
-    const qt::PaintedKey& seven = KeyOf(k.keypad, "Taste7");
+    const painted::PaintedKey& seven = KeyOf(k.keypad, "Taste7");
     QWidget window;
     window.resize(k.keypad.size());
-    QPushButton button(seven.Text(), &window);
+    QPushButton button(QString::fromStdString(seven.Text()), &window);
     button.setObjectName("QPushButton");
-    button.setGeometry(seven.Place());
-    button.setFont(seven.ShownFont());
+    button.setGeometry(qt::ToQRect(seven.Place()));
+    button.setFont(qt::ToQFont(seven.ShownFont()));
     Settle(window);
     PaintWatch watch(window);
     RepaintTally tally(state, watch);

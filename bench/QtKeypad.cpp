@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <map>
 
-#include "backend/PaintedBackend.h"
 #include "dienste/HostDienste.h"
+#include "painted/PaintedBackend.h"
 
 namespace kelvo::bench {
 
@@ -78,16 +78,16 @@ std::shared_ptr<WertFeld> Open(KelvoEingabemaskeQt& keypad, Variant value, Varia
     return field;
 }
 
-const qt::PaintedKey& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    return qt::PaintedBackendOf(keypad.maske()).Named<qt::PaintedKey>(name);
+const painted::PaintedKey& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name) {
+    return painted::PaintedBackendOf(keypad.maske()).Named<painted::PaintedKey>(name);
 }
 
-const qt::PaintedLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    return qt::PaintedBackendOf(keypad.maske()).Named<qt::PaintedLabel>(name);
+const painted::PaintedLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name) {
+    return painted::PaintedBackendOf(keypad.maske()).Named<painted::PaintedLabel>(name);
 }
 
 QPoint MiddleOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    return KeyOf(keypad, name).Place().center();
+    return qt::ToQRect(KeyOf(keypad, name).Place()).center();
 }
 
 }  // namespace kelvo::bench

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "KelvoEingabemaskeQt.h"
-#include "backend/PaintedKey.h"
-#include "backend/PaintedLabel.h"
+#include "backend/QtGeometry.h"
 #include "control/WertFeld.h"
+#include "painted/PaintedKey.h"
+#include "painted/PaintedLabel.h"
 
 namespace kelvo::bench {
 
@@ -48,8 +49,8 @@ std::shared_ptr<WertFeld> Open(KelvoEingabemaskeQt& keypad, Variant value, Varia
                                Variant min, Variant max);
 
 // A child of the keypad by its name ("Taste7", "Plus1", "Ausgabe"); throws when missing.
-const qt::PaintedKey& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name);
-const qt::PaintedLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name);
+const painted::PaintedKey& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name);
+const painted::PaintedLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name);
 // The middle of a key, where a finger touches it, in the keypad's own pixels.
 QPoint MiddleOf(const KelvoEingabemaskeQt& keypad, const char* name);
 

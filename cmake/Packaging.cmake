@@ -17,6 +17,7 @@ endif()
 # Each library on Qt (the widget, the Modbus fields) has an export set of its own, so that the
 # package asks for a Qt module only when its component is asked for.
 install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDienste
+    KelvoEingabemaskePaintedModel
     EXPORT KelvoEingabemaskeTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     FILE_SET HEADERS DESTINATION ${kelvo_include_dir})

@@ -1,8 +1,10 @@
 #include "backend/ItemAccessible.h"
 
-#include "backend/PaintedBackend.h"
-#include "backend/PaintedLabel.h"
-#include "backend/PaintedPictureBox.h"
+#include "backend/HostBridge.h"
+#include "backend/QtGeometry.h"
+#include "painted/PaintedBackend.h"
+#include "painted/PaintedLabel.h"
+#include "painted/PaintedPictureBox.h"
 
 namespace kelvo::qt {
 
@@ -17,13 +19,21 @@ constexpr Spoken kSpoken[] = {{"TasteOk", "OK"}, {"ESC", "ESC"}, {"TasteDel", "D
 
 }  // namespace
 
-ItemAccessible::ItemAccessible(std::weak_ptr<PaintedBackend> backend,
-                               std::weak_ptr<PaintedItem> item, QObject& host)
-    : backend_(std::move(backend)), item_(std::move(item)), host_(&host) {}
+using painted::PaintedKey;
+using painted::PaintedLabel;
+using painted::PaintedPictureBox;
+
+ItemAccessible::ItemAccessible(std::weak_ptr<painted::PaintedBackend> backend,
+                               std::weak_ptr<HostBridge> bridge,
+                               std::weak_ptr<painted::PaintedItem> item, QObject& host)
+    : backend_(std::move(backend)),
+      bridge_(std::move(bridge)),
+      item_(std::move(item)),
+      host_(&host) {}
 
 bool ItemAccessible::isValid() const {
-    const auto backend = backend_.lock();
-    return host_ && backend && backend->Attached() && !item_.expired();
+    const auto bridge = bridge_.lock();
+    return host_ && bridge && bridge->Attached() && !backend_.expired() && !item_.expired();
 }
 
 QWindow* ItemAccessible::window() const {
@@ -44,7 +54,9 @@ QString ItemAccessible::text(QAccessible::Text t) const {
         return QString::fromStdString(item->Name());
     }
     if (const auto* label = dynamic_cast<const PaintedLabel*>(item.get())) {
-        return t == QAccessible::Name || t == QAccessible::Value ? label->Text() : QString();
+        return t == QAccessible::Name || t == QAccessible::Value
+                   ? QString::fromStdString(label->Text())
+                   : QString();
     }
     if (t != QAccessible::Name) {
         return {};
@@ -55,18 +67,19 @@ QString ItemAccessible::text(QAccessible::Text t) const {
         }
     }
     if (const auto* key = dynamic_cast<const PaintedKey*>(item.get())) {
-        return key->Text();
+        return QString::fromStdString(key->Text());
     }
     return QString::fromStdString(item->Name());
 }
 
 QRect ItemAccessible::rect() const {
-    const auto backend = backend_.lock();
+    const auto bridge = bridge_.lock();
     const auto item = item_.lock();
-    if (!backend || !item) {
+    if (!bridge || !item) {
         return {};
     }
-    return QRect(backend->MapToGlobal(item->Place().topLeft()), item->Place().size());
+    const QRect place = ToQRect(item->Place());
+    return QRect(bridge->MapToGlobal(place.topLeft()), place.size());
 }
 
 QAccessible::Role ItemAccessible::role() const {

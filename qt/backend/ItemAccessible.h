@@ -6,10 +6,14 @@
 #include <QPointer>
 #include <memory>
 
-namespace kelvo::qt {
-
+namespace kelvo::painted {
 class PaintedBackend;
 class PaintedItem;
+}  // namespace kelvo::painted
+
+namespace kelvo::qt {
+
+class HostBridge;
 
 // A child of the painted keypad as assistive technology and GUI test tools see it: a key is a
 // button named by its caption ("OK", "ESC" and "Delete" for the keys that show a picture or a
@@ -20,8 +24,8 @@ class PaintedItem;
 // It is valid while the keypad and its host stand; the keypad deletes it when it goes.
 class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    ItemAccessible(std::weak_ptr<PaintedBackend> backend, std::weak_ptr<PaintedItem> item,
-                   QObject& host);
+    ItemAccessible(std::weak_ptr<painted::PaintedBackend> backend, std::weak_ptr<HostBridge> bridge,
+                   std::weak_ptr<painted::PaintedItem> item, QObject& host);
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -43,8 +47,9 @@ class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInte
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    std::weak_ptr<PaintedBackend> backend_;
-    std::weak_ptr<PaintedItem> item_;
+    std::weak_ptr<painted::PaintedBackend> backend_;
+    std::weak_ptr<HostBridge> bridge_;
+    std::weak_ptr<painted::PaintedItem> item_;
     QPointer<QObject> host_;
 };
 

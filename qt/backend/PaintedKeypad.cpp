@@ -1,156 +1,144 @@
 #include "backend/PaintedKeypad.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "backend/PaintedBackend.h"
-#include "control/Kern.h"
+#include "backend/HostBridge.h"
+#include "backend/QtCanvas.h"
+#include "backend/QtGeometry.h"
+#include "backend/QtLocale.h"
+#include "backend/QtPictures.h"
+#include "backend/QtScreen.h"
+#include "backend/VirtualKeys.h"
+#include "painted/KeypadInside.h"
 
 namespace kelvo::qt {
 
-namespace {
-
-// One entry from the host. It holds its own references to the back end and the keypad: what it
-// calls may delete the host and this PaintedKeypad with it. When it is done, the host learns
-// whether the keypad wants the keyboard now, if the host is still there.
-class Entry {
+// The host as the painted keypad sees it, the locale it reloads and the scan codes of the
+// platform's keyboard.
+class PaintedKeypad::Parts : public HostBridge {
   public:
-    Entry(std::shared_ptr<PaintedBackend> backend, KelvoEingabemaske& maske)
-        : backend_(std::move(backend)),
-          maske_(KelvoEingabemaske::Kern::Von(maske).shared_from_this()) {}
-    ~Entry() { backend_->SyncKeyboard(); }
-    Entry(const Entry&) = delete;
-    Entry& operator=(const Entry&) = delete;
-    PaintedBackend* operator->() const { return backend_.get(); }
+    explicit Parts(KeypadHost& host)
+        : HostBridge(host),
+          locale(std::make_shared<QtLocale>()),
+          scanCodes(ScanCodesOf(QGuiApplication::platformName())) {}
 
-  private:
-    std::shared_ptr<PaintedBackend> backend_;
-    std::shared_ptr<Eingabemaske> maske_;
+    std::shared_ptr<QtLocale> locale;
+    ScanCodes scanCodes;
 };
 
-}  // namespace
-
-class PaintedKeypad::Parts : public PaintedBackend {
-  public:
-    using PaintedBackend::PaintedBackend;
-};
-
-// The keyboard reaches the keypad while an entry is open: the keypad shown open, or opened on a
-// field while shown. An entry that ended lets go of its field.
 PaintedKeypad::PaintedKeypad(KeypadHost& host, std::shared_ptr<MessageBox> messages)
-    : backend_(std::make_shared<Parts>(host, std::move(messages))),
-      maske_(std::make_unique<KelvoEingabemaske>(backend_)) {
-    backend_->SetEntryOpen([weak = KelvoEingabemaske::Kern::Von(*maske_).weak_from_this()] {
-        const auto maske = weak.lock();
-        return maske &&
-               (maske->State().Angezeigt != kFalse || (maske->Start() && maske->Variable()));
-    });
+    : parts_(std::make_shared<Parts>(host)),
+      keypad_(std::make_unique<painted::Keypad>(
+          *parts_, painted::Services{.screen = std::make_shared<QtScreen>(host.Screen()),
+                                     .locale = parts_->locale,
+                                     .pictures = std::make_shared<QtPictureLoader>(),
+                                     .messages = std::move(messages)})) {
+    parts_->Attach(painted::Keypad::Inside::Backend(*keypad_));
 }
 
-// The keypad ends while the host still stands, so that its last calls reach the items; a keypad
-// still inside an operation ends when that is done, with the host detached.
+// The keypad ends while the host still stands, so that its last calls reach the items.
 PaintedKeypad::~PaintedKeypad() {
-    const auto backend = backend_;
-    maske_.reset();
-    backend->Detach();
+    keypad_.reset();
+    parts_->Detach();
+}
+
+KelvoEingabemaske& PaintedKeypad::Maske() const {
+    return keypad_->Maske();
 }
 
 void PaintedKeypad::OnEingabeFertig(std::function<void()> fertig) {
-    maske_->OnEingabeFertig(std::move(fertig));
+    keypad_->OnEingabeFertig(std::move(fertig));
 }
 
 void PaintedKeypad::OnEingabeAenderung(std::function<void()> aenderung) {
-    maske_->OnEingabeAenderung(std::move(aenderung));
+    keypad_->OnEingabeAenderung(std::move(aenderung));
 }
 
 void PaintedKeypad::EntryChanged() {
-    const Entry entry(backend_, *maske_);
+    keypad_->EntryChanged();
 }
 
 QSize PaintedKeypad::Size() const {
-    return backend_->Size();
+    return ToQSize(keypad_->Size());
 }
 
 void PaintedKeypad::Paint(QPainter& painter, const QRect& exposed) const {
-    backend_->Paint(painter, exposed);
+    QtCanvas canvas(painter);
+    keypad_->Paint(canvas, FromQRect(exposed));
 }
 
 void PaintedKeypad::PointerPress(int id, const QPointF& at) {
-    const Entry entry(backend_, *maske_);
-    entry->PointerPress(id, at.toPoint());
+    keypad_->PointerDown(id, FromQPoint(at.toPoint()));
 }
 
 void PaintedKeypad::PointerMove(int id, const QPointF& at) {
-    backend_->PointerMove(id, at.toPoint());
+    keypad_->PointerMove(id, FromQPoint(at.toPoint()));
 }
 
 void PaintedKeypad::PointerRelease(int id, const QPointF& at) {
-    const Entry entry(backend_, *maske_);
-    entry->PointerRelease(id, at.toPoint());
+    keypad_->PointerUp(id, FromQPoint(at.toPoint()));
 }
 
 void PaintedKeypad::PointerCancel(int id) {
-    const Entry entry(backend_, *maske_);
-    entry->PointerCancel(id);
+    keypad_->PointerCancel(id);
 }
 
 void PaintedKeypad::TouchCancel() {
-    const Entry entry(backend_, *maske_);
-    entry->PointerCancelAllBut(kMouse);
+    keypad_->TouchCancel();
 }
 
 bool PaintedKeypad::KeyPress(const QKeyEvent& event) {
-    const Entry entry(backend_, *maske_);
-    return entry->Key(event, true);
+    return keypad_->KeyDown(VirtualKey(event, parts_->scanCodes), ShiftState(event.modifiers()),
+                            event.isAutoRepeat());
 }
 
 bool PaintedKeypad::KeyRelease(const QKeyEvent& event) {
-    const Entry entry(backend_, *maske_);
-    return entry->Key(event, false);
+    return keypad_->KeyUp(VirtualKey(event, parts_->scanCodes), ShiftState(event.modifiers()),
+                          event.isAutoRepeat());
 }
 
 // Ctrl, Alt and Meta chords stay the host's shortcuts.
 bool PaintedKeypad::ShortcutOverride(const QKeyEvent& event) const {
     const auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return !(event.modifiers() & chords) && backend_->TakesKey(event);
+    return !(event.modifiers() & chords) && keypad_->TakesKey(VirtualKey(event, parts_->scanCodes));
 }
 
 void PaintedKeypad::Shown() {
-    const Entry entry(backend_, *maske_);
-    entry->Shown();
+    keypad_->Shown();
 }
 
 void PaintedKeypad::Hidden() {
-    const Entry entry(backend_, *maske_);
-    entry->Hidden();
+    keypad_->Hidden();
 }
 
 void PaintedKeypad::Resized() {
-    const Entry entry(backend_, *maske_);
-    entry->Resized();
+    keypad_->Resized();
 }
 
 void PaintedKeypad::LocaleChanged() {
-    backend_->LocaleChanged();
+    parts_->locale->Reload();
 }
 
 int PaintedKeypad::AccessibleChildCount() const {
-    return static_cast<int>(backend_->Items().size());
+    return static_cast<int>(painted::Keypad::Inside::Backend(*keypad_)->Items().size());
 }
 
 QAccessibleInterface* PaintedKeypad::AccessibleChild(int index) const {
-    return backend_->Accessible(index);
+    return parts_->Accessible(parts_, index);
 }
 
 int PaintedKeypad::AccessibleIndexOf(const QAccessibleInterface* child) const {
-    return backend_->AccessibleIndex(child);
+    return parts_->AccessibleIndex(child);
 }
 
 QAccessibleInterface* PaintedKeypad::AccessibleChildAt(const QPoint& local) const {
-    const auto front = backend_->FrontAt(local);
-    const auto& items = backend_->Items();
+    const auto backend = painted::Keypad::Inside::Backend(*keypad_);
+    const auto front = backend->FrontAt(FromQPoint(local));
+    const auto& items = backend->Items();
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i] == front) {
-            return backend_->Accessible(static_cast<int>(i));
+            return parts_->Accessible(parts_, static_cast<int>(i));
         }
     }
     return nullptr;

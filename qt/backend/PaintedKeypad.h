@@ -18,10 +18,15 @@ namespace kelvo {
 class KelvoEingabemaske;
 }
 
+namespace kelvo::painted {
+class Keypad;
+}
+
 namespace kelvo::qt {
 
-// One keypad, painted: the keypad itself on the painted back end, behind the entry points a host
-// item calls (KeypadHost.h tells which event goes where). It is made and deleted by its host.
+// One keypad, painted on Qt: the toolkit-free painted keypad (painted/Keypad.h) with a QPainter
+// canvas and Qt's events translated for it, behind the entry points a host item calls
+// (KeypadHost.h tells which event goes where). It is made and deleted by its host.
 //
 // Pointers: one at a time. The first finger or the mouse that goes down owns the keypad until it
 // comes up; a second finger meanwhile is ignored, as is a finger that went down elsewhere. A key
@@ -40,7 +45,7 @@ class KELVO_EXPORT PaintedKeypad {
     PaintedKeypad(const PaintedKeypad&) = delete;
     PaintedKeypad& operator=(const PaintedKeypad&) = delete;
 
-    KelvoEingabemaske& Maske() const { return *maske_; }
+    KelvoEingabemaske& Maske() const;
     // Callbacks for the keypad's events; each may delete the host.
     void OnEingabeFertig(std::function<void()> fertig);
     void OnEingabeAenderung(std::function<void()> aenderung);
@@ -81,9 +86,9 @@ class KELVO_EXPORT PaintedKeypad {
     QAccessibleInterface* AccessibleChildAt(const QPoint& local) const;
 
   private:
-    class Parts;  // the painted back end the keypad stands on, known inside the library only
-    std::shared_ptr<Parts> backend_;
-    std::unique_ptr<KelvoEingabemaske> maske_;
+    class Parts;  // the Qt side of the keypad, known inside the library only
+    std::shared_ptr<Parts> parts_;
+    std::unique_ptr<painted::Keypad> keypad_;
 };
 
 }  // namespace kelvo::qt

@@ -1,22 +1,13 @@
 #pragma once
 
 #include <QFont>
-#include <QList>
-#include <QString>
-#include <string>
 
-#include "platform/Design.h"
+#include "painted/Canvas.h"
 
 namespace kelvo::qt {
 
-// The face every design font is shown in: the design's Windows faces are not on these machines.
-inline constexpr const char* kFace = "DejaVu Sans";
-
-// The design font at the given size in points.
-QFont DesignFont(const Font& design, float points);
-
-// A caption as it is shown: a symbol font's character codes become the Unicode characters that
-// look like the symbol font's glyphs.
-QString CaptionText(const std::string& caption, const Font& font);
+// A caption's font as Qt shows it: the keypad's face at the size and weight; Qt's default font
+// for one of no size.
+QFont ToQFont(const painted::TextFont& font);
 
 }  // namespace kelvo::qt

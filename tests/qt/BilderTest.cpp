@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "QtPrueffeld.h"
+#include "backend/QtFonts.h"
 #include "backend/QtPictures.h"
 
 namespace kelvo::test {
@@ -22,15 +23,17 @@ TEST_F(Bilder, QtLiestGifUndBmpOhneWeiteresPaket) {
 TEST_F(Bilder, DieMitgeliefertenBilderLadenOhneMeldungBeiJederAufloesung) {
     for (const auto& [breite, okBreite] : {std::pair{800, 103}, {1024, 132}, {1280, 166}}) {
         Erzeuge(breite);
-        ASSERT_EQ(Knopf("TasteOk").Place().width(), okBreite);
+        ASSERT_EQ(qt::ToQRect(Knopf("TasteOk").Place()).width(), okBreite);
         EXPECT_TRUE(meldungen->texte.empty()) << breite;
         for (const char* knopf : {"TasteOk", "ESC"}) {
             const qt::QtPicture* bild = qt::QtPictureOf(Knopf(knopf).Picture());
             ASSERT_NE(bild, nullptr) << knopf << " " << breite;
             // Each picture is drawn for its key at this width and fits inside it.
             const QSize groesse = bild->Image().size();
-            EXPECT_LT(groesse.width(), Knopf(knopf).Place().width()) << knopf << " " << breite;
-            EXPECT_LT(groesse.height(), Knopf(knopf).Place().height()) << knopf << " " << breite;
+            EXPECT_LT(groesse.width(), qt::ToQRect(Knopf(knopf).Place()).width())
+                << knopf << " " << breite;
+            EXPECT_LT(groesse.height(), qt::ToQRect(Knopf(knopf).Place()).height())
+                << knopf << " " << breite;
         }
         EXPECT_NE(qt::QtPictureOf(Bildfeld("Eingabe").Picture()), nullptr) << breite;
     }
@@ -77,10 +80,10 @@ TEST_F(Bilder, DieLoeschtasteZeigtEinenDickenPfeilNachLinks) {
     Erzeuge();
     const auto& del = Knopf("TasteDel");
 
-    EXPECT_EQ(del.Text(), QString(QChar(0x2B05)));
-    EXPECT_EQ(QFontInfo(del.ShownFont()).family(), "DejaVu Sans");
-    EXPECT_TRUE(QFontMetrics(del.ShownFont()).inFontUcs4(0x2B05));
-    EXPECT_EQ(Knopf("TastePlMi").Text(), QString(QChar(0x00B1)));
+    EXPECT_EQ(QString::fromStdString(del.Text()), QString(QChar(0x2B05)));
+    EXPECT_EQ(QFontInfo(qt::ToQFont(del.ShownFont())).family(), "DejaVu Sans");
+    EXPECT_TRUE(QFontMetrics(qt::ToQFont(del.ShownFont())).inFontUcs4(0x2B05));
+    EXPECT_EQ(QString::fromStdString(Knopf("TastePlMi").Text()), QString(QChar(0x00B1)));
 }
 
 // Each picture is read once per process: a second keypad shows the same one.

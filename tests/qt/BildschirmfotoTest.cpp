@@ -44,7 +44,7 @@ class Bildschirmfoto : public QtPrueffeld, public ::testing::WithParamInterface<
 
     // How many pixels of a child's place on the keypad are of this colour, or like it.
     int Pixel(const QImage& bild, const char* kind, const std::function<bool(QRgb)>& wie) const {
-        const QRect ort = Fenster().Named<qt::PaintedItem>(kind).Place();
+        const QRect ort = qt::ToQRect(Fenster().Named<painted::PaintedItem>(kind).Place());
         int n = 0;
         for (int y = ort.top(); y <= ort.bottom(); ++y) {
             for (int x = ort.left(); x <= ort.right(); ++x) {
@@ -112,7 +112,7 @@ TEST_P(Bildschirmfoto, GesperrtZeigtDieWarnungUndNurEscIstFrei) {
     ASSERT_TRUE(Bildfeld("Eingabe").Shown());
     // The warning picture's yellow stands in front of the grey keys.
     const auto gelb = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 150 && qBlue(p) < 100; };
-    EXPECT_GT(Pixel(bild, "Eingabe", gelb), Bildfeld("Eingabe").Place().width());
+    EXPECT_GT(Pixel(bild, "Eingabe", gelb), qt::ToQRect(Bildfeld("Eingabe").Place()).width());
     for (const char* knopf : {"Taste7", "TasteOk", "Plus1", "TasteDel"}) {
         EXPECT_FALSE(Knopf(knopf).Enabled()) << knopf;
     }
@@ -132,14 +132,14 @@ TEST_P(Bildschirmfoto, UnterMinZeigtVorzeichenUndAlleZiffernNebenDerWarnung) {
     ASSERT_TRUE(warnung.Shown());
     ASSERT_EQ(warnung.Text(), "< min");
     ASSERT_EQ(ausgabe.Text(), "-12345.67");
-    ASSERT_TRUE(warnung.Place().intersects(ausgabe.Place()));
+    ASSERT_TRUE(qt::ToQRect(warnung.Place()).intersects(qt::ToQRect(ausgabe.Place())));
     // Beside the warning, the red of the value stands in nine runs of columns, one per character
     // of "-12345.67", and keeps clear of the warning's edge.
-    const QRect ort = ausgabe.Place();
+    const QRect ort = qt::ToQRect(ausgabe.Place());
     int laeufe = 0;
     bool imLauf = false;
     int erste = -1;
-    for (int x = warnung.Place().right() + 1; x <= ort.right(); ++x) {
+    for (int x = qt::ToQRect(warnung.Place()).right() + 1; x <= ort.right(); ++x) {
         bool rot = false;
         for (int y = ort.top(); y <= ort.bottom() && !rot; ++y) {
             rot = bild.pixel(x, y) == kRot;
@@ -151,7 +151,7 @@ TEST_P(Bildschirmfoto, UnterMinZeigtVorzeichenUndAlleZiffernNebenDerWarnung) {
         imLauf = rot;
     }
     EXPECT_EQ(laeufe, 9);
-    EXPECT_GT(erste, warnung.Place().right() + 1);
+    EXPECT_GT(erste, qt::ToQRect(warnung.Place()).right() + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aufloesungen, Bildschirmfoto,

@@ -57,19 +57,19 @@ TEST_F(Flaeche, DieKinderStehenWieImEntwurfUndDasErsteVorDenAnderen) {
             continue;
         }
         const std::string name = ChildName(d);
-        const auto& kind = Fenster().Named<qt::PaintedItem>(name);
+        const auto& kind = Fenster().Named<painted::PaintedItem>(name);
         if (name == "Eingabe") {
             continue;  // creation centres it on the keypad
         }
-        EXPECT_EQ(kind.Place(), QRect(qRound(d.left / twip), qRound(d.top / twip),
-                                      qRound(d.width / twip), qRound(d.height / twip)))
+        EXPECT_EQ(qt::ToQRect(kind.Place()), QRect(qRound(d.left / twip), qRound(d.top / twip),
+                                                   qRound(d.width / twip), qRound(d.height / twip)))
             << name;
     }
     parameter.insert_or_assign("parameter<.fph_vor>", Variant("True"));
     parameter.insert_or_assign("Ch1.T_zyk_linie<.mw_keineeing>", Variant("True"));
     Erzeuge(1280);
     Oeffne(Variant(int32_t{1}), Variant(int16_t{0}), Variant(0), Variant(9));
-    EXPECT_EQ(Fenster().FrontAt(Mitte("Eingabe")).get(), &Bildfeld("Eingabe"));
+    EXPECT_EQ(Fenster().FrontAt(qt::FromQPoint(Mitte("Eingabe"))).get(), &Bildfeld("Eingabe"));
 }
 
 // The core scales the design's twips and the back end rounds them to pixels once: ESC, 1120
@@ -79,15 +79,16 @@ TEST_F(Flaeche, BeiTausendvierundzwanzigStehtJedesKindWoDerKernEsHinsetzt) {
     ASSERT_EQ(Pruefzugang::Von(maske->maske()).Platform().Screen().TwipsPerPixelX(), 15);
 
     EXPECT_EQ(Knopf("ESC").Width(), 885);
-    EXPECT_EQ(Knopf("ESC").Place().width(), 59);
+    EXPECT_EQ(qt::ToQRect(Knopf("ESC").Place()).width(), 59);
     EXPECT_EQ(Etikett("Warnung").Left(), 195);
-    EXPECT_EQ(Etikett("Warnung").Place().left(), 13);
-    EXPECT_EQ(Knopf("Taste2").Place(), QRect(82, 126, 60, 56));
+    EXPECT_EQ(qt::ToQRect(Etikett("Warnung").Place()).left(), 13);
+    EXPECT_EQ(qt::ToQRect(Knopf("Taste2").Place()), QRect(82, 126, 60, 56));
     for (const auto& kind : Fenster().Items()) {
         const auto* c = dynamic_cast<const Control*>(kind.get());
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(kind->Place(), QRect(qRound(c->Left() / 15), qRound(c->Top() / 15),
-                                       qRound(c->Width() / 15), qRound(c->Height() / 15)))
+        EXPECT_EQ(qt::ToQRect(kind->Place()),
+                  QRect(qRound(c->Left() / 15), qRound(c->Top() / 15), qRound(c->Width() / 15),
+                        qRound(c->Height() / 15)))
             << kind->Name();
     }
     EXPECT_EQ(maske->size(), QSize(220, 466));
@@ -131,7 +132,7 @@ TEST_F(Flaeche, EineRiesigeGroesseKommtZurueckAufDieDerMaske) {
 // Drawing the same frame again and again keeps one frame.
 TEST_F(Flaeche, DerselbeRahmenImmerWiederBleibtEinRahmen) {
     Erzeuge(1024);
-    for (int i = 0; i < 3 * static_cast<int>(qt::PaintedSurface::kMostCommands); ++i) {
+    for (int i = 0; i < 3 * static_cast<int>(painted::PaintedSurface::kMostCommands); ++i) {
         Variant x1(0);
         Variant y1(0);
         Variant x2(3300);
@@ -247,8 +248,8 @@ TEST_F(Flaeche, EinTippMaltEinmalUndNurWasSichAenderte) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(zaehler.malen, 1);
-    EXPECT_TRUE(zaehler.gemalt.contains(Knopf("Taste7").Place()));
-    EXPECT_TRUE(zaehler.gemalt.contains(Etikett("Ausgabe").Place()));
+    EXPECT_TRUE(zaehler.gemalt.contains(qt::ToQRect(Knopf("Taste7").Place())));
+    EXPECT_TRUE(zaehler.gemalt.contains(qt::ToQRect(Etikett("Ausgabe").Place())));
     EXPECT_FALSE(zaehler.gemalt.contains(Mitte("Taste3")));
 }
 

@@ -51,24 +51,24 @@ std::shared_ptr<WertFeld> QtPrueffeld::Oeffne(Variant value, Variant decPoint, V
     return feld;
 }
 
-qt::PaintedBackend& QtPrueffeld::Fenster() const {
-    return qt::PaintedBackendOf(maske->maske());
+painted::PaintedBackend& QtPrueffeld::Fenster() const {
+    return painted::PaintedBackendOf(maske->maske());
 }
 
-qt::PaintedKey& QtPrueffeld::Knopf(const char* name) const {
-    return Fenster().Named<qt::PaintedKey>(name);
+painted::PaintedKey& QtPrueffeld::Knopf(const char* name) const {
+    return Fenster().Named<painted::PaintedKey>(name);
 }
 
-qt::PaintedLabel& QtPrueffeld::Etikett(const char* name) const {
-    return Fenster().Named<qt::PaintedLabel>(name);
+painted::PaintedLabel& QtPrueffeld::Etikett(const char* name) const {
+    return Fenster().Named<painted::PaintedLabel>(name);
 }
 
-qt::PaintedPictureBox& QtPrueffeld::Bildfeld(const char* name) const {
-    return Fenster().Named<qt::PaintedPictureBox>(name);
+painted::PaintedPictureBox& QtPrueffeld::Bildfeld(const char* name) const {
+    return Fenster().Named<painted::PaintedPictureBox>(name);
 }
 
 QPoint QtPrueffeld::Mitte(const char* name) const {
-    return Fenster().Named<qt::PaintedItem>(name).Place().center();
+    return qt::ToQRect(Fenster().Named<painted::PaintedItem>(name).Place()).center();
 }
 
 void QtPrueffeld::Tippe(const char* name) const {
@@ -88,7 +88,8 @@ void QtPrueffeld::Lasse(const char* name) const {
 }
 
 void QtPrueffeld::Gleite(const char* name, QPoint wohin) const {
-    QTest::mouseMove(maske, Fenster().Named<qt::PaintedItem>(name).Place().topLeft() + wohin);
+    QTest::mouseMove(
+        maske, qt::ToQRect(Fenster().Named<painted::PaintedItem>(name).Place()).topLeft() + wohin);
 }
 
 bool Warte(const std::function<bool()>& bis, int hoechstensMs) {

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "KelvoEingabemaskeQt.h"
-#include "backend/PaintedBackend.h"
-#include "backend/PaintedKey.h"
-#include "backend/PaintedLabel.h"
-#include "backend/PaintedPictureBox.h"
+#include "backend/QtGeometry.h"
 #include "control/WertFeld.h"
 #include "dienste/HostDienste.h"
+#include "painted/PaintedBackend.h"
+#include "painted/PaintedKey.h"
+#include "painted/PaintedLabel.h"
+#include "painted/PaintedPictureBox.h"
 
 // Texts of widgets show as texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -50,11 +51,11 @@ class QtPrueffeld : public ::testing::Test {
     std::shared_ptr<WertFeld> Oeffne(Variant value, Variant decPoint, Variant min, Variant max);
 
     // The painted back end of the keypad, and its children by name.
-    qt::PaintedBackend& Fenster() const;
-    qt::PaintedKey& Knopf(const char* name) const;
-    qt::PaintedLabel& Etikett(const char* name) const;
-    qt::PaintedPictureBox& Bildfeld(const char* name) const;
-    QString Anzeige() const { return Etikett("Ausgabe").Text(); }
+    painted::PaintedBackend& Fenster() const;
+    painted::PaintedKey& Knopf(const char* name) const;
+    painted::PaintedLabel& Etikett(const char* name) const;
+    painted::PaintedPictureBox& Bildfeld(const char* name) const;
+    QString Anzeige() const { return QString::fromStdString(Etikett("Ausgabe").Text()); }
     // The middle of a child, where a finger touches it.
     QPoint Mitte(const char* name) const;
     // A touch on a key: press and release in its middle, through the window system.

@@ -69,8 +69,9 @@ TEST_F(Zugaenglichkeit, OrtUndDrueckenWieAufDemSchirm) {
     QAccessibleInterface* sieben = Teil("Taste7");
     ASSERT_NE(sieben, nullptr);
 
-    EXPECT_EQ(sieben->rect(), QRect(maske->mapToGlobal(Knopf("Taste7").Place().topLeft()),
-                                    Knopf("Taste7").Place().size()));
+    EXPECT_EQ(sieben->rect(),
+              QRect(maske->mapToGlobal(qt::ToQRect(Knopf("Taste7").Place()).topLeft()),
+                    qt::ToQRect(Knopf("Taste7").Place()).size()));
     EXPECT_EQ(Ganzes()->childAt(sieben->rect().center().x(), sieben->rect().center().y()), sieben);
     sieben->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(Anzeige(), "7");

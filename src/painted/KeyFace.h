@@ -1,24 +1,21 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
-#include <QPainter>
-#include <QString>
+#include <string>
 
-#include "backend/FitText.h"
+#include "painted/Canvas.h"
+#include "painted/FittedCaption.h"
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 // How a key is to be shown at one moment.
 struct KeyLook {
-    QRect place;
-    QColor face;
+    Rect place;
+    Colour face = 0;
     bool down = false;
     bool enabled = true;
-    const QString* text = nullptr;
-    const QFont* font = nullptr;
-    const QImage* picture = nullptr;  // null for none
+    const std::string* text = nullptr;
+    const TextFont* font = nullptr;
+    const Picture* picture = nullptr;  // null for none
 };
 
 // A key drawn as the panels' classic raised key: a flat face in the key's button colour, lit from
@@ -26,10 +23,10 @@ struct KeyLook {
 // while the key is disabled. It paints every pixel of the key.
 class KeyFace {
   public:
-    void Draw(QPainter& painter, const KeyLook& look);
+    void Draw(Canvas& canvas, const KeyLook& look);
 
   private:
     FittedCaption caption_;
 };
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

@@ -1,28 +1,25 @@
 #pragma once
 
-#include <QAccessible>
-#include <QRect>
-#include <QSize>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "backend/KeypadHost.h"
-#include "backend/PaintedItem.h"
-#include "backend/PaintedKey.h"
-#include "backend/PaintedSurface.h"
-#include "backend/QtLocale.h"
-#include "backend/QtPictures.h"
-#include "backend/QtScreen.h"
-#include "backend/VirtualKeys.h"
-#include "control/Kern.h"
+#include "painted/Canvas.h"
+#include "painted/Geometry.h"
+#include "painted/Host.h"
+#include "painted/PaintedItem.h"
+#include "painted/PaintedKey.h"
+#include "painted/PaintedSurface.h"
 #include "platform/Backend.h"
+#include "platform/Services.h"
 
-class QKeyEvent;
-class QPainter;
+namespace kelvo {
+class KelvoEingabemaske;
+}
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 // The window of one painted keypad. Its children are plain items, painted by it in one pass
 // over the exposed rectangle, and it routes the host's input to them the way a platform routes
@@ -32,10 +29,9 @@ namespace kelvo::qt {
 // Every notification runs on a copy of the handler with this back end and the receiving item
 // kept alive, and nothing after it touches the host unless it is still attached: any handler
 // may end the keypad and its host.
-class PaintedBackend : public Backend, public std::enable_shared_from_this<PaintedBackend> {
+class KELVO_EXPORT PaintedBackend : public Backend, public std::enable_shared_from_this<PaintedBackend> {
   public:
-    // Without a message box of the host's own, failures to load a picture are shown by the host.
-    PaintedBackend(KeypadHost& host, std::shared_ptr<MessageBox> messages);
+    PaintedBackend(Host& host, Services services);
 
     std::shared_ptr<Surface> CreateSurface(const SurfaceDesign& design) override;
     std::shared_ptr<Button> CreateButton(const ChildDesign& design) override;
@@ -43,62 +39,56 @@ class PaintedBackend : public Backend, public std::enable_shared_from_this<Paint
     std::shared_ptr<PictureBox> CreatePictureBox(const ChildDesign& design) override;
     std::shared_ptr<Timer> CreateTimer(const ChildDesign& design) override;
 
-    ScreenMetrics& Screen() override { return screen_; }
-    NumberLocale& Locale() override { return locale_; }
-    PictureLoader& Pictures() override { return pictures_; }
-    MessageBox& Messages() override { return *messages_; }
+    ScreenMetrics& Screen() override { return *services_.screen; }
+    NumberLocale& Locale() override { return *services_.locale; }
+    PictureLoader& Pictures() override { return *services_.pictures; }
+    MessageBox& Messages() override { return *services_.messages; }
 
     // What the items and the surface ask of their window.
-    TwipsPerPixel Twips() const { return screen_.Twips(); }
-    void Update(const QRect& rect) const;
-    void Moved(const PaintedItem& item, const QRect& before) const;
+    TwipsPerPixel Twips() const { return twips_; }
+    void Update(const Rect& rect) const;
+    void Moved(const PaintedItem& item, const Rect& before) const;
     void Focus(PaintedKey& key);
-    void Resize(QSize size) const;
+    void Resize(painted::Size size) const;
     // The host's size, or the fallback once the host is gone.
-    QSize HostSize(QSize fallback) const;
+    painted::Size HostSize(painted::Size fallback) const;
+    // Tells the host of a change, for assistive technology.
+    void Tell(const PaintedItem& item, Change change) const;
 
-    QPoint MapToGlobal(QPoint local) const;
-    // Tells assistive technology of a change, if any listens.
-    void Tell(const PaintedItem& item, QAccessible::Event event) const;
-    void TellState(const PaintedItem& item, QAccessible::State changed) const;
     // The key pressed, released and clicked, as a touch in its middle would: the press action of
-    // its accessible interface. Nothing happens while a pointer holds the keypad.
+    // its accessible face. Nothing happens while a pointer holds the keypad.
     void Press(const std::shared_ptr<PaintedKey>& key);
-    // The accessible interface of the item at this index (Items()), made at the first call.
-    QAccessibleInterface* Accessible(int index) const;
-    int AccessibleIndex(const QAccessibleInterface* accessible) const;
     // Whether an entry is open, which the keypad tells.
     void SetEntryOpen(std::function<bool()> open) { entryOpen_ = std::move(open); }
     // The keypad wants the keyboard while it is shown, an entry is open and a key that reads the
     // keyboard holds its focus; the host is told when that changed.
     void SyncKeyboard();
-    // The host is going: nothing calls it after this, and the accessible interfaces go.
-    void Detach();
+    // The host is going: nothing calls it after this.
+    void Detach() { host_ = nullptr; }
     bool Attached() const { return host_ != nullptr; }
 
-    QSize Size() const { return surface_ ? surface_->Size() : QSize(); }
-    void Paint(QPainter& painter, const QRect& exposed) const;
-    void PointerPress(int id, QPoint at);
-    void PointerMove(int id, QPoint at);
-    void PointerRelease(int id, QPoint at);
+    painted::Size Size() const { return surface_ ? surface_->Size() : painted::Size{}; }
+    void Paint(Canvas& canvas, const Rect& exposed) const;
+    void PointerPress(int id, Point at);
+    void PointerMove(int id, Point at);
+    void PointerRelease(int id, Point at);
     void PointerCancel(int id);
     // The pointer that holds the keypad lets go without a click, unless it is the one kept.
     void PointerCancelAllBut(int kept);
-    // Whether the focused key reads this key: a disabled or hidden one keeps the focus but hears
-    // no key, as it hears no pointer.
-    bool TakesKey(const QKeyEvent& event) const;
-    bool Key(const QKeyEvent& event, bool down);
+    // Whether the focused key reads this key, a virtual-key code (0 for none): a disabled or
+    // hidden one keeps the focus but hears no key, as it hears no pointer.
+    bool TakesKey(int16_t code) const;
+    bool Key(int16_t code, int16_t shift, bool down, bool autoRepeat);
     void Shown();
     void Hidden();
     void Resized();
-    void LocaleChanged() { locale_.Reload(); }
 
     bool IsShown() const { return shown_; }
     const std::shared_ptr<PaintedKey>& Focused() const { return focus_; }
     // Every item, from front to back.
     const std::vector<std::shared_ptr<PaintedItem>>& Items() const { return items_; }
     // The frontmost shown item at the point, which gets a pointer pressed there; null for none.
-    std::shared_ptr<PaintedItem> FrontAt(QPoint at) const;
+    std::shared_ptr<PaintedItem> FrontAt(Point at) const;
     // The item of this name and kind, for those that look into the keypad; throws
     // std::out_of_range when there is none.
     template <class Item>
@@ -112,7 +102,7 @@ class PaintedBackend : public Backend, public std::enable_shared_from_this<Paint
     }
     // Where the item's caption may stand: its place, less what shown items in front of it cover
     // from either side.
-    QRect Room(const PaintedItem& item) const;
+    Rect Room(const PaintedItem& item) const;
 
   private:
     class HostMessages;
@@ -126,12 +116,9 @@ class PaintedBackend : public Backend, public std::enable_shared_from_this<Paint
     std::shared_ptr<Item> Add(const ChildDesign& design);
     void SurfaceNotice(std::function<void()> SurfaceHandlers::*notice);
 
-    KeypadHost* host_;
-    QtScreen screen_;
-    QtLocale locale_;
-    QtPictureLoader pictures_;
-    ScanCodes scanCodes_;
-    std::shared_ptr<MessageBox> messages_;
+    Host* host_;
+    Services services_;
+    TwipsPerPixel twips_;
     std::shared_ptr<PaintedSurface> surface_;
     std::vector<std::shared_ptr<PaintedItem>> items_;
     std::shared_ptr<PaintedKey> focus_;
@@ -139,12 +126,9 @@ class PaintedBackend : public Backend, public std::enable_shared_from_this<Paint
     bool shown_ = false;
     bool keyboard_ = false;
     std::function<bool()> entryOpen_;
-    mutable std::vector<QAccessible::Id> accessible_;  // by index of the item, 0 for none yet
 };
 
 // The painted back end a keypad stands on; throws std::bad_cast for any other.
-inline PaintedBackend& PaintedBackendOf(KelvoEingabemaske& maske) {
-    return dynamic_cast<PaintedBackend&>(KelvoEingabemaske::Kern::Von(maske).Platform());
-}
+KELVO_EXPORT PaintedBackend& PaintedBackendOf(KelvoEingabemaske& maske);
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

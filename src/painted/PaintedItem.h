@@ -1,24 +1,24 @@
 #pragma once
 
-#include <QFont>
-#include <QPainter>
-#include <QRect>
 #include <string>
 
-#include "backend/QtFonts.h"
+#include "painted/Canvas.h"
+#include "painted/Fonts.h"
+#include "painted/Geometry.h"
 #include "platform/Design.h"
+#include "platform/Export.h"
 #include "platform/Failure.h"
 #include "platform/Twips.h"
 #include "platform/Widgets.h"
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 class PaintedBackend;
 
 // A child of the painted keypad: a key, a label or a picture box. It holds its properties as the
 // keypad sets them, its place in twips among them, and is shown at that place scaled to logical
 // pixels and rounded once. A change that shows asks for its place to be painted again.
-class PaintedItem {
+class KELVO_EXPORT PaintedItem {
   public:
     virtual ~PaintedItem() = default;
     PaintedItem(const PaintedItem&) = delete;
@@ -27,13 +27,13 @@ class PaintedItem {
     // "Taste7", "TasteOk", "Ausgabe": the design name with its index.
     const std::string& Name() const { return name_; }
     // Where it is shown, in logical pixels of the keypad.
-    const QRect& Place() const { return place_; }
+    const Rect& Place() const { return place_; }
     bool Shown() const { return visible_; }
-    // The font its caption is shown in before it is fitted; the default font for none.
-    const QFont& ShownFont() const { return shownFont_; }
+    // The font its caption is shown in before it is fitted; 0 points for none.
+    const TextFont& ShownFont() const { return shownFont_; }
     // Paints every pixel of its place; `room` is the part no item in front of it covers
     // sideways, where a caption must stand to be read whole.
-    virtual void Paint(QPainter& painter, const QRect& room) const = 0;
+    virtual void Paint(Canvas& canvas, const Rect& room) const = 0;
 
   protected:
     PaintedItem(PaintedBackend& backend, const ChildDesign& design);
@@ -41,8 +41,8 @@ class PaintedItem {
     // Asks for the place to be painted again.
     void Repaint() const;
     // The same, after the place or the visibility changed from `before`.
-    void Moved(const QRect& before) const;
-    QRect Computed() const;
+    void Moved(const Rect& before) const;
+    Rect Computed() const;
 
     PaintedBackend& backend_;
     std::string name_;
@@ -50,13 +50,13 @@ class PaintedItem {
     bool visible_;
     bool hasFont_;
     Font font_;
-    QFont shownFont_;
-    QRect place_;
+    TextFont shownFont_;
+    Rect place_;
 };
 
 // The Control members of an interface on a painted item. A write that changes nothing is skipped.
 template <class Interface>
-class PaintedControl : public Interface, public PaintedItem {
+class KELVO_EXPORT PaintedControl : public Interface, public PaintedItem {
   public:
     PaintedControl(PaintedBackend& backend, const ChildDesign& design)
         : PaintedItem(backend, design) {}
@@ -92,7 +92,7 @@ class PaintedControl : public Interface, public PaintedItem {
             return;
         }
         font_.size = points;
-        shownFont_ = DesignFont(font_, points);
+        shownFont_ = painted::ShownFont(font_, points);
         Repaint();
     }
 
@@ -102,7 +102,7 @@ class PaintedControl : public Interface, public PaintedItem {
             return;
         }
         slot = twips;
-        const QRect before = place_;
+        const Rect before = place_;
         place_ = Computed();
         if (place_ != before) {
             Moved(before);
@@ -110,4 +110,4 @@ class PaintedControl : public Interface, public PaintedItem {
     }
 };
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

@@ -1,24 +1,22 @@
 #pragma once
 
-#include <QColor>
+#include "painted/PaintedItem.h"
 
-#include "backend/PaintedItem.h"
-
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 // A picture box: its picture centred on its back colour.
-class PaintedPictureBox : public PaintedControl<PictureBox> {
+class KELVO_EXPORT PaintedPictureBox : public PaintedControl<PictureBox> {
   public:
     PaintedPictureBox(PaintedBackend& backend, const ChildDesign& design);
 
     void SetPicture(PictureHandle picture) override;
-    void Paint(QPainter& painter, const QRect& room) const override;
+    void Paint(Canvas& canvas, const Rect& room) const override;
 
     const PictureHandle& Picture() const { return picture_; }
 
   private:
     PictureHandle picture_;
-    QColor back_;
+    Colour back_;
 };
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
-#include "backend/FitText.h"
-#include "backend/PaintedItem.h"
+#include "painted/FittedCaption.h"
+#include "painted/PaintedItem.h"
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 // A label: a caption on its back colour, in a sunken border where the design gives one. It never
 // cuts its caption: one wider than its room is drawn in a smaller size of its font. Captions are
 // plain text: "< min" is a limit mark, not markup.
-class PaintedLabel : public PaintedControl<Label> {
+class KELVO_EXPORT PaintedLabel : public PaintedControl<Label> {
   public:
     PaintedLabel(PaintedBackend& backend, const ChildDesign& design);
 
@@ -20,22 +20,23 @@ class PaintedLabel : public PaintedControl<Label> {
     Colour BackColor() const override { return back_; }
     void SetBackColor(Colour colour) override;
 
-    void Paint(QPainter& painter, const QRect& room) const override;
+    void Paint(Canvas& canvas, const Rect& room) const override;
 
-    const QString& Text() const { return text_; }
+    // The caption as shown, in UTF-8.
+    const std::string& Text() const { return text_; }
 
   private:
     // A blank's width in the shown font, measured again only when the font changed.
-    qreal Blank() const;
+    double Blank(Canvas& canvas) const;
 
-    QString text_;
+    std::string text_;
     Colour fore_;
     Colour back_;
-    Qt::Alignment alignment_;
+    Alignment alignment_;
     bool border_;
     mutable FittedCaption caption_;
-    mutable QFont blankFont_;
-    mutable qreal blank_ = -1;
+    mutable TextFont blankFont_;
+    mutable double blank_ = -1;
 };
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

@@ -1,8 +1,8 @@
-#include "backend/PaintedItem.h"
+#include "painted/PaintedItem.h"
 
-#include "backend/PaintedBackend.h"
+#include "painted/PaintedBackend.h"
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 PaintedItem::PaintedItem(PaintedBackend& backend, const ChildDesign& design)
     : backend_(backend),
@@ -14,13 +14,13 @@ PaintedItem::PaintedItem(PaintedBackend& backend, const ChildDesign& design)
       visible_(design.visible),
       hasFont_(design.hasFont),
       font_(design.font),
-      shownFont_(hasFont_ ? DesignFont(font_, font_.size) : QFont()),
+      shownFont_(hasFont_ ? painted::ShownFont(font_, font_.size) : TextFont{}),
       place_(Computed()) {}
 
-QRect PaintedItem::Computed() const {
+Rect PaintedItem::Computed() const {
     const TwipsPerPixel twips = backend_.Twips();
-    return QRect(ToPixels(left_, twips.x), ToPixels(top_, twips.y), ToPixels(width_, twips.x),
-                 ToPixels(height_, twips.y));
+    return Rect(ToPixels(left_, twips.x), ToPixels(top_, twips.y), ToPixels(width_, twips.x),
+                ToPixels(height_, twips.y));
 }
 
 void PaintedItem::Repaint() const {
@@ -29,13 +29,13 @@ void PaintedItem::Repaint() const {
     }
 }
 
-void PaintedItem::Moved(const QRect& before) const {
+void PaintedItem::Moved(const Rect& before) const {
     backend_.Moved(*this, before);
     if (before == place_) {
-        backend_.Tell(*this, visible_ ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        backend_.Tell(*this, visible_ ? Change::Shown : Change::Hidden);
     } else {
-        backend_.Tell(*this, QAccessible::LocationChanged);
+        backend_.Tell(*this, Change::Moved);
     }
 }
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QColor>
-#include <QLine>
-#include <QPainter>
-#include <QRect>
-#include <QSize>
 #include <vector>
 
+#include "painted/Canvas.h"
+#include "painted/Geometry.h"
 #include "platform/Design.h"
+#include "platform/Export.h"
 #include "platform/Widgets.h"
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 class PaintedBackend;
 
 // The keypad's own surface. What is drawn on it is kept as drawing commands in logical pixels,
 // never as an image, and played at every paint: it stays crisp at any scale factor and costs the
 // same at any size the host gives the keypad.
-class PaintedSurface : public Surface {
+class KELVO_EXPORT PaintedSurface : public Surface {
   public:
     PaintedSurface(PaintedBackend& backend, const SurfaceDesign& design);
 
@@ -32,29 +30,31 @@ class PaintedSurface : public Surface {
 
     const SurfaceHandlers& Handlers() const { return handlers_; }
     // The size the keypad gave itself, in logical pixels.
-    QSize Size() const { return size_; }
-    const QColor& Back() const { return back_; }
+    painted::Size Size() const { return size_; }
+    Colour Back() const { return back_; }
     // The back colour and the drawing over the exposed rectangle.
-    void Paint(QPainter& painter, const QRect& exposed) const;
+    void Paint(Canvas& canvas, const Rect& exposed) const;
 
     // Drawing kept at most; past it the oldest goes. The keypad itself keeps a dozen.
     static constexpr size_t kMostCommands = 4096;
 
   private:
     struct Command {
-        QRect box;   // what it covers
-        QLine line;  // a slanted line within the box; null for a filled box
-        QColor colour;
+        Rect box;              // what it covers
+        bool slanted = false;  // a line from `a` to `b` within the box; else the box filled
+        Point a;
+        Point b;
+        Colour colour = 0;
         bool operator==(const Command&) const = default;
     };
 
     void Record(Command command);
 
     PaintedBackend& backend_;
-    QColor back_;
-    QSize size_;
+    Colour back_;
+    painted::Size size_;
     std::vector<Command> commands_;
     SurfaceHandlers handlers_;
 };
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

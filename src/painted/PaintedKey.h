@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
+#include <string>
 
-#include "backend/KeyFace.h"
-#include "backend/PaintedItem.h"
+#include "painted/KeyFace.h"
+#include "painted/PaintedItem.h"
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 // A keypad key. It tells its handlers what the painted back end routes to it: presses, releases,
 // clicks and, while it holds the keypad's focus, keys and the loss of that focus.
-class PaintedKey : public PaintedControl<Button> {
+class KELVO_EXPORT PaintedKey : public PaintedControl<Button> {
   public:
     PaintedKey(PaintedBackend& backend, const ChildDesign& design);
 
@@ -21,7 +20,7 @@ class PaintedKey : public PaintedControl<Button> {
     void SetFocus() override;
     void SetHandlers(ButtonHandlers handlers) override { handlers_ = std::move(handlers); }
 
-    void Paint(QPainter& painter, const QRect& room) const override;
+    void Paint(Canvas& canvas, const Rect& room) const override;
 
     const ButtonHandlers& Handlers() const { return handlers_; }
     // A pointer reaches a key only while it is enabled and shown.
@@ -30,18 +29,18 @@ class PaintedKey : public PaintedControl<Button> {
     // Shown sunk in while the pointer that pressed it is over it.
     void SetDown(bool down);
     bool Down() const { return down_; }
-    // The caption as shown.
-    const QString& Text() const { return text_; }
+    // The caption as shown, in UTF-8.
+    const std::string& Text() const { return text_; }
     const PictureHandle& Picture() const { return picture_; }
 
   private:
     bool enabled_;
-    QString text_;
+    std::string text_;
     PictureHandle picture_;
-    QColor face_;
+    Colour face_;
     ButtonHandlers handlers_;
     bool down_ = false;
     mutable KeyFace look_;
 };
 
-}  // namespace kelvo::qt
+}  // namespace kelvo::painted

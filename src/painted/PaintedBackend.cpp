@@ -1,17 +1,13 @@
-#include "backend/PaintedBackend.h"
+#include "painted/PaintedBackend.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QPainter>
 #include <utility>
 
-#include "backend/ItemAccessible.h"
-#include "backend/PaintedLabel.h"
-#include "backend/PaintedPictureBox.h"
-#include "backend/QtTimer.h"
+#include "control/Kern.h"
+#include "painted/PaintedLabel.h"
+#include "painted/PaintedPictureBox.h"
 #include "platform/Deliver.h"
 
-namespace kelvo::qt {
+namespace kelvo::painted {
 
 // The host's message box, for as long as there is a host.
 class PaintedBackend::HostMessages : public MessageBox {
@@ -27,11 +23,14 @@ class PaintedBackend::HostMessages : public MessageBox {
     const PaintedBackend& backend_;
 };
 
-PaintedBackend::PaintedBackend(KeypadHost& host, std::shared_ptr<MessageBox> messages)
+PaintedBackend::PaintedBackend(Host& host, Services services)
     : host_(&host),
-      screen_(host.Screen()),
-      scanCodes_(ScanCodesOf(QGuiApplication::platformName())),
-      messages_(messages ? std::move(messages) : std::make_shared<HostMessages>(*this)) {}
+      services_(std::move(services)),
+      twips_{services_.screen->TwipsPerPixelX(), services_.screen->TwipsPerPixelY()} {
+    if (!services_.messages) {
+        services_.messages = std::make_shared<HostMessages>(*this);
+    }
+}
 
 std::shared_ptr<Surface> PaintedBackend::CreateSurface(const SurfaceDesign& design) {
     surface_ = std::make_shared<PaintedSurface>(*this, design);
@@ -62,25 +61,25 @@ std::shared_ptr<Timer> PaintedBackend::CreateTimer(const ChildDesign& design) {
     if (!host_) {
         throw Failure(failure::kObjectNotSet);
     }
-    return std::make_shared<QtTimer>(host_->Object(), design);
+    return host_->CreateTimer(design);
 }
 
-void PaintedBackend::Update(const QRect& rect) const {
-    if (host_ && !rect.isEmpty()) {
+void PaintedBackend::Update(const Rect& rect) const {
+    if (host_ && !rect.IsEmpty()) {
         host_->Update(rect);
     }
 }
 
 // A label's caption is fitted into the room the items in front of it leave, so one that moves,
 // shows or hides may move the caption of a label it overlaps.
-void PaintedBackend::Moved(const PaintedItem& item, const QRect& before) const {
+void PaintedBackend::Moved(const PaintedItem& item, const Rect& before) const {
     Update(before);
     if (item.Shown()) {
         Update(item.Place());
     }
-    const QRect touched = before | item.Place();
+    const Rect touched = before.United(item.Place());
     for (const auto& other : items_) {
-        if (other.get() != &item && other->Shown() && other->Place().intersects(touched) &&
+        if (other.get() != &item && other->Shown() && other->Place().Intersects(touched) &&
             dynamic_cast<const PaintedLabel*>(other.get())) {
             Update(other->Place());
         }
@@ -106,78 +105,16 @@ void PaintedBackend::Focus(PaintedKey& key) {
     SyncKeyboard();
 }
 
-void PaintedBackend::Resize(QSize size) const {
+void PaintedBackend::Resize(painted::Size size) const {
     if (host_) {
         host_->SetSize(size);
     }
 }
 
-void PaintedBackend::Detach() {
-    host_ = nullptr;
-    for (const QAccessible::Id id : std::exchange(accessible_, {})) {
-        if (id != 0) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-}
-
-QPoint PaintedBackend::MapToGlobal(QPoint local) const {
-    return host_ ? host_->MapToGlobal(local) : local;
-}
-
-QAccessibleInterface* PaintedBackend::Accessible(int index) const {
-    if (!host_ || index < 0 || index >= static_cast<int>(items_.size())) {
-        return nullptr;
-    }
-    accessible_.resize(items_.size(), 0);
-    QAccessible::Id& id = accessible_[static_cast<size_t>(index)];
-    if (id == 0) {
-        id = QAccessible::registerAccessibleInterface(
-            new ItemAccessible(std::const_pointer_cast<PaintedBackend>(shared_from_this()),
-                               items_[static_cast<size_t>(index)], host_->Object()));
-    }
-    return QAccessible::accessibleInterface(id);
-}
-
-int PaintedBackend::AccessibleIndex(const QAccessibleInterface* accessible) const {
-    for (size_t i = 0; i < accessible_.size(); ++i) {
-        if (accessible_[i] != 0 && QAccessible::accessibleInterface(accessible_[i]) == accessible) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-namespace {
-
-template <class Event, class... Args>
-void Announce(QAccessibleInterface* accessible, Args... args) {
-    Event event(accessible, args...);
-    QAccessible::updateAccessibility(&event);
-}
-
-}  // namespace
-
-// Only interfaces someone asked for are told of; one never asked for has no one to tell.
-void PaintedBackend::Tell(const PaintedItem& item, QAccessible::Event event) const {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    for (size_t i = 0; i < accessible_.size(); ++i) {
-        if (accessible_[i] != 0 && items_[i].get() == &item) {
-            Announce<QAccessibleEvent>(QAccessible::accessibleInterface(accessible_[i]), event);
-        }
-    }
-}
-
-void PaintedBackend::TellState(const PaintedItem& item, QAccessible::State changed) const {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    for (size_t i = 0; i < accessible_.size(); ++i) {
-        if (accessible_[i] != 0 && items_[i].get() == &item) {
-            Announce<QAccessibleStateChangeEvent>(QAccessible::accessibleInterface(accessible_[i]),
-                                                  changed);
+void PaintedBackend::Tell(const PaintedItem& item, Change change) const {
+    for (size_t i = 0; host_ && i < items_.size(); ++i) {
+        if (items_[i].get() == &item) {
+            host_->Changed(static_cast<int>(i), change);
         }
     }
 }
@@ -204,25 +141,25 @@ void PaintedBackend::SyncKeyboard() {
     }
 }
 
-QSize PaintedBackend::HostSize(QSize fallback) const {
-    return host_ ? host_->Size() : fallback;
+painted::Size PaintedBackend::HostSize(painted::Size fallback) const {
+    return host_ ? host_->CurrentSize() : fallback;
 }
 
-QRect PaintedBackend::Room(const PaintedItem& item) const {
-    QRect room = item.Place();
-    const int middle = room.center().x();
+Rect PaintedBackend::Room(const PaintedItem& item) const {
+    Rect room = item.Place();
+    const int middle = room.Center().x;
     for (const auto& other : items_) {
         if (other.get() == &item) {
             break;
         }
-        const QRect& o = other->Place();
-        if (!other->Shown() || !o.intersects(room)) {
+        const Rect& o = other->Place();
+        if (!other->Shown() || !o.Intersects(room)) {
             continue;
         }
-        if (o.center().x() <= middle) {
-            room.setLeft(std::max(room.left(), o.right() + 1));
+        if (o.Center().x <= middle) {
+            room.SetLeft(std::max(room.Left(), o.Right() + 1));
         } else {
-            room.setRight(std::min(room.right(), o.left() - 1));
+            room.SetRight(std::min(room.Right(), o.Left() - 1));
         }
     }
     return room;
@@ -230,28 +167,28 @@ QRect PaintedBackend::Room(const PaintedItem& item) const {
 
 // A change of one key exposes that key alone, and a key paints every pixel of its place: then
 // nothing behind it is painted.
-void PaintedBackend::Paint(QPainter& painter, const QRect& exposed) const {
+void PaintedBackend::Paint(Canvas& canvas, const Rect& exposed) const {
     for (const auto& item : items_) {
-        if (item->Shown() && item->Place().intersects(exposed)) {
-            if (item->Place().contains(exposed)) {
-                item->Paint(painter, Room(*item));
+        if (item->Shown() && item->Place().Intersects(exposed)) {
+            if (item->Place().Contains(exposed)) {
+                item->Paint(canvas, Room(*item));
                 return;
             }
             break;
         }
     }
     if (surface_) {
-        surface_->Paint(painter, exposed);
+        surface_->Paint(canvas, exposed);
     }
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const PaintedItem& item = **it;
-        if (item.Shown() && item.Place().intersects(exposed)) {
-            item.Paint(painter, Room(item));
+        if (item.Shown() && item.Place().Intersects(exposed)) {
+            item.Paint(canvas, Room(item));
         }
     }
 }
 
-void PaintedBackend::PointerPress(int id, QPoint at) {
+void PaintedBackend::PointerPress(int id, Point at) {
     if (capture_.active) {
         return;
     }
@@ -266,31 +203,31 @@ void PaintedBackend::PointerPress(int id, QPoint at) {
     }
 }
 
-std::shared_ptr<PaintedItem> PaintedBackend::FrontAt(QPoint at) const {
+std::shared_ptr<PaintedItem> PaintedBackend::FrontAt(Point at) const {
     for (const auto& item : items_) {
-        if (item->Shown() && item->Place().contains(at)) {
+        if (item->Shown() && item->Place().Contains(at)) {
             return item;
         }
     }
     return nullptr;
 }
 
-void PaintedBackend::PointerMove(int id, QPoint at) {
+void PaintedBackend::PointerMove(int id, Point at) {
     if (capture_.active && capture_.id == id && capture_.key) {
-        capture_.key->SetDown(capture_.key->Place().contains(at));
+        capture_.key->SetDown(capture_.key->Place().Contains(at));
     }
 }
 
 // The key that got the press gets the release, wherever it comes, and the click when it comes
 // over it; a key disabled or hidden meanwhile gets neither.
-void PaintedBackend::PointerRelease(int id, QPoint at) {
+void PaintedBackend::PointerRelease(int id, Point at) {
     if (!capture_.active || capture_.id != id) {
         return;
     }
     const auto keep = shared_from_this();
     const Capture press = std::exchange(capture_, {});
     if (!press.key) {
-        if (surface_ && QRect(QPoint(0, 0), HostSize(surface_->Size())).contains(at)) {
+        if (surface_ && Rect({0, 0}, HostSize(surface_->Size())).Contains(at)) {
             Deliver(surface_->Handlers().click);
         }
         return;
@@ -300,7 +237,7 @@ void PaintedBackend::PointerRelease(int id, QPoint at) {
         return;
     }
     Deliver(press.key->Handlers().mouseUp);
-    if (host_ && press.key->Reachable() && press.key->Place().contains(at)) {
+    if (host_ && press.key->Reachable() && press.key->Place().Contains(at)) {
         Deliver(press.key->Handlers().click);
     }
 }
@@ -325,24 +262,21 @@ void PaintedBackend::PointerCancelAllBut(int kept) {
     }
 }
 
-bool PaintedBackend::TakesKey(const QKeyEvent& event) const {
-    return focus_ && focus_->Reachable() && focus_->ReadsKeys() &&
-           VirtualKey(event, scanCodes_) != 0;
+bool PaintedBackend::TakesKey(int16_t code) const {
+    return focus_ && focus_->Reachable() && focus_->ReadsKeys() && code != 0;
 }
 
-bool PaintedBackend::Key(const QKeyEvent& event, bool down) {
-    if (!TakesKey(event)) {
+bool PaintedBackend::Key(int16_t code, int16_t shift, bool down, bool autoRepeat) {
+    if (!TakesKey(code)) {
         return false;
     }
     // A held key repeats its press only: X11 and Qt send a release with every repeated press,
     // which would stop and restart a held step key many times a second.
-    if (!down && event.isAutoRepeat()) {
+    if (!down && autoRepeat) {
         return true;
     }
     const auto keep = shared_from_this();
     const auto key = focus_;
-    const int16_t code = VirtualKey(event, scanCodes_);
-    const int16_t shift = ShiftState(event.modifiers());
     Deliver(down ? key->Handlers().keyDown : key->Handlers().keyUp, code, shift);
     return true;
 }
@@ -376,4 +310,8 @@ void PaintedBackend::Resized() {
     SurfaceNotice(&SurfaceHandlers::resize);
 }
 
-}  // namespace kelvo::qt
+PaintedBackend& PaintedBackendOf(KelvoEingabemaske& maske) {
+    return dynamic_cast<PaintedBackend&>(KelvoEingabemaske::Kern::Von(maske).Platform());
+}
+
+}  // namespace kelvo::painted

@@ -1,0 +1,7 @@
+#include "painted/Host.h"
+
+namespace kelvo::painted {
+
+void Host::Changed(int, Change) {}
+
+}  // namespace kelvo::painted

@@ -1,0 +1,80 @@
+#include "painted/KeyFace.h"
+
+#include "painted/Look.h"
+
+namespace kelvo::painted {
+
+namespace {
+
+constexpr int kBevel = 2;
+// Room kept between the bevel and a caption, so that the caption never touches the edge.
+constexpr int kMargin = 2;
+// How far the picture and caption move while the key is held down.
+constexpr int kSink = 1;
+constexpr int kGap = 4;
+
+// Two lines of `upper` along the top and left edges and two of `lower` along the bottom and
+// right ones, the outer one of the lower edges in `outer`.
+void Bevel(Canvas& c, const Rect& r, Colour upper, Colour lower, Colour outer) {
+    c.Fill(Rect(r.Left(), r.Top(), r.Width() - 1, kBevel), upper);
+    c.Fill(Rect(r.Left(), r.Top(), kBevel, r.Height() - 1), upper);
+    c.Fill(Rect(r.Left() + 1, r.Bottom() - 1, r.Width() - 1, 1), lower);
+    c.Fill(Rect(r.Right() - 1, r.Top() + 1, 1, r.Height() - 1), lower);
+    c.Fill(Rect(r.Left(), r.Bottom(), r.Width(), 1), outer);
+    c.Fill(Rect(r.Right(), r.Top(), 1, r.Height()), outer);
+}
+
+// A length in logical pixels rounded to whole ones, as a picture's place on a key is.
+int Whole(double length) {
+    return length >= 0 ? static_cast<int>(length + 0.5) : static_cast<int>(length - 0.5);
+}
+
+}  // namespace
+
+void KeyFace::Draw(Canvas& canvas, const KeyLook& look) {
+    const Rect& r = look.place;
+    const bool down = look.down;
+    const bool enabled = look.enabled;
+
+    canvas.Fill(r.Adjusted(kBevel, kBevel, -kBevel, -kBevel), look.face);
+    if (down) {
+        Bevel(canvas, r, look::kShade, look::kLit, look::kLit);
+    } else {
+        Bevel(canvas, r, look::kLit, look::kShade, look::kDark);
+    }
+
+    Rect room =
+        r.Adjusted(kBevel + kMargin, kBevel + kMargin, -kBevel - kMargin, -kBevel - kMargin);
+    if (down) {
+        room = room.Translated(kSink, kSink);
+    }
+    const bool hasText = look.text && !look.text->empty() && look.font;
+    const std::optional<SizeF> shown =
+        look.picture ? canvas.PictureSize(*look.picture, !enabled) : std::nullopt;
+    const Size pictureSize = shown ? Size{Whole(shown->width), Whole(shown->height)} : Size{};
+    const int pictureRoom = shown ? pictureSize.width + (hasText ? kGap : 0) : 0;
+    const TextLayout* caption =
+        hasText ? &caption_.For(canvas, *look.text, *look.font, room.Width() - pictureRoom)
+                : nullptr;
+    // The picture and the caption side by side, centred together. A picture alone stands half a
+    // pixel right of the middle, where the keys' pictures have always been drawn.
+    const SizeF captionSize = caption ? caption->Extent() : SizeF{-1, -1};
+    const double left = room.Left() + (room.Width() - pictureRoom - captionSize.width) / 2;
+    if (shown) {
+        canvas.DrawPicture(
+            *look.picture, !enabled,
+            {left, static_cast<double>(room.Top() + (room.Height() - pictureSize.height) / 2)},
+            nullptr);
+    }
+    if (caption) {
+        const PointF at{left + pictureRoom, room.Top() + (room.Height() - captionSize.height) / 2};
+        // A disabled caption is engraved: a lit copy below right of a shaded one, legible but
+        // plainly not to be pressed.
+        if (!enabled) {
+            canvas.Text(*caption, {at.x + 1, at.y + 1}, look::kLit);
+        }
+        canvas.Text(*caption, at, enabled ? look::kText : look::kShade);
+    }
+}
+
+}  // namespace kelvo::painted

@@ -1,0 +1,126 @@
+#include "painted/Keypad.h"
+
+#include "control/Kern.h"
+#include "painted/KeypadInside.h"
+
+namespace kelvo::painted {
+
+namespace {
+
+// One entry from the host. It holds its own references to the back end and the keypad: what it
+// calls may delete the host and the Keypad with it. When it is done, the host learns whether the
+// keypad wants the keyboard now, if the host is still there.
+class Entry {
+  public:
+    Entry(const std::shared_ptr<kelvo::Backend>& backend, KelvoEingabemaske& maske)
+        : backend_(std::static_pointer_cast<PaintedBackend>(backend)),
+          maske_(KelvoEingabemaske::Kern::Von(maske).shared_from_this()) {}
+    ~Entry() { backend_->SyncKeyboard(); }
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    PaintedBackend* operator->() const { return backend_.get(); }
+
+  private:
+    std::shared_ptr<PaintedBackend> backend_;
+    std::shared_ptr<Eingabemaske> maske_;
+};
+
+}  // namespace
+
+// The keyboard reaches the keypad while an entry is open: the keypad shown open, or opened on a
+// field while shown. An entry that ended lets go of its field.
+Keypad::Keypad(Host& host, Services services)
+    : backend_(std::make_shared<PaintedBackend>(host, std::move(services))),
+      maske_(std::make_unique<KelvoEingabemaske>(backend_)) {
+    Inside::Backend(*this)->SetEntryOpen(
+        [weak = KelvoEingabemaske::Kern::Von(*maske_).weak_from_this()] {
+            const auto maske = weak.lock();
+            return maske &&
+                   (maske->State().Angezeigt != kFalse || (maske->Start() && maske->Variable()));
+        });
+}
+
+// The keypad ends while the host still stands, so that its last calls reach the items; a keypad
+// still inside an operation ends when that is done, with the host detached.
+Keypad::~Keypad() {
+    const auto backend = Inside::Backend(*this);
+    maske_.reset();
+    backend->Detach();
+}
+
+void Keypad::OnEingabeFertig(std::function<void()> fertig) {
+    maske_->OnEingabeFertig(std::move(fertig));
+}
+
+void Keypad::OnEingabeAenderung(std::function<void()> aenderung) {
+    maske_->OnEingabeAenderung(std::move(aenderung));
+}
+
+void Keypad::EntryChanged() {
+    const Entry entry(backend_, *maske_);
+}
+
+painted::Size Keypad::Size() const {
+    return Inside::Backend(*this)->Size();
+}
+
+void Keypad::Paint(Canvas& canvas, const Rect& exposed) const {
+    Inside::Backend(*this)->Paint(canvas, exposed);
+}
+
+void Keypad::PointerDown(int id, Point at) {
+    const Entry entry(backend_, *maske_);
+    entry->PointerPress(id, at);
+}
+
+void Keypad::PointerMove(int id, Point at) {
+    Inside::Backend(*this)->PointerMove(id, at);
+}
+
+void Keypad::PointerUp(int id, Point at) {
+    const Entry entry(backend_, *maske_);
+    entry->PointerRelease(id, at);
+}
+
+void Keypad::PointerCancel(int id) {
+    const Entry entry(backend_, *maske_);
+    entry->PointerCancel(id);
+}
+
+// Every finger was taken away, as a toolkit's touch cancel tells without naming one: the finger
+// that holds the keypad lets go, the mouse keeps its hold.
+void Keypad::TouchCancel() {
+    const Entry entry(backend_, *maske_);
+    entry->PointerCancelAllBut(kMouse);
+}
+
+bool Keypad::KeyDown(int16_t code, int16_t shift, bool autoRepeat) {
+    const Entry entry(backend_, *maske_);
+    return entry->Key(code, shift, true, autoRepeat);
+}
+
+bool Keypad::KeyUp(int16_t code, int16_t shift, bool autoRepeat) {
+    const Entry entry(backend_, *maske_);
+    return entry->Key(code, shift, false, autoRepeat);
+}
+
+bool Keypad::TakesKey(int16_t code) const {
+    return Inside::Backend(*this)->TakesKey(code);
+}
+
+void Keypad::Shown() {
+    const Entry entry(backend_, *maske_);
+    entry->Shown();
+}
+
+void Keypad::Hidden() {
+    const Entry entry(backend_, *maske_);
+    entry->Hidden();
+}
+
+void Keypad::Resized() {
+    const Entry entry(backend_, *maske_);
+    entry->Resized();
+}
+
+}  // namespace kelvo::painted

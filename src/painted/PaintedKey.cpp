@@ -1,0 +1,59 @@
+#include "painted/PaintedKey.h"
+
+#include "painted/PaintedBackend.h"
+
+namespace kelvo::painted {
+
+PaintedKey::PaintedKey(PaintedBackend& backend, const ChildDesign& design)
+    : PaintedControl(backend, design),
+      enabled_(design.enabled),
+      text_(CaptionText(design.caption, design.font)),
+      face_(design.backColour) {}
+
+void PaintedKey::SetEnabled(bool enabled) {
+    if (enabled != enabled_) {
+        enabled_ = enabled;
+        Repaint();
+        backend_.Tell(*this, Change::Enabled);
+    }
+}
+
+void PaintedKey::SetCaption(const std::string& caption) {
+    std::string text = CaptionText(caption, font_);
+    if (text != text_) {
+        text_ = std::move(text);
+        Repaint();
+        backend_.Tell(*this, Change::Name);
+    }
+}
+
+void PaintedKey::SetPicture(PictureHandle picture) {
+    if (picture != picture_) {
+        picture_ = std::move(picture);
+        Repaint();
+    }
+}
+
+void PaintedKey::SetFocus() {
+    backend_.Focus(*this);
+}
+
+void PaintedKey::SetDown(bool down) {
+    if (down != down_) {
+        down_ = down;
+        Repaint();
+        backend_.Tell(*this, Change::Pressed);
+    }
+}
+
+void PaintedKey::Paint(Canvas& canvas, const Rect&) const {
+    look_.Draw(canvas, {.place = place_,
+                        .face = face_,
+                        .down = down_,
+                        .enabled = enabled_,
+                        .text = &text_,
+                        .font = &shownFont_,
+                        .picture = picture_.get()});
+}
+
+}  // namespace kelvo::painted

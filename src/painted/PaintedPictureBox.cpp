@@ -1,0 +1,27 @@
+#include "painted/PaintedPictureBox.h"
+
+namespace kelvo::painted {
+
+PaintedPictureBox::PaintedPictureBox(PaintedBackend& backend, const ChildDesign& design)
+    : PaintedControl(backend, design), back_(design.backColour) {}
+
+void PaintedPictureBox::SetPicture(PictureHandle picture) {
+    if (picture != picture_) {
+        picture_ = std::move(picture);
+        Repaint();
+    }
+}
+
+void PaintedPictureBox::Paint(Canvas& canvas, const Rect&) const {
+    canvas.Fill(place_, back_);
+    if (!picture_) {
+        return;
+    }
+    if (const std::optional<SizeF> size = canvas.PictureSize(*picture_, false)) {
+        const PointF at{place_.Left() + (place_.Width() - size->width) / 2,
+                        place_.Top() + (place_.Height() - size->height) / 2};
+        canvas.DrawPicture(*picture_, false, at, &place_);
+    }
+}
+
+}  // namespace kelvo::painted
