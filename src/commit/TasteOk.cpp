@@ -35,8 +35,11 @@ void Eingabemaske::TasteOk_Click() {
             FeldSetzen(z.FarbeDisabled == kFalse ? "BackColor" : "BackColorDisabled",
                        Variant(farbe::kGrau));
         });
-        v([&] { Zurueckschreiben(); });
-        if (geaendert) {
+        // The host hears of a change only once it is in the field: a write that failed or a
+        // type that takes none leaves the field as it was, and the entry ends with its end alone.
+        bool geschrieben = false;
+        v([&] { geschrieben = Zurueckschreiben(); });
+        if (geaendert && geschrieben) {
             v([&] { Ausloesen(beiAenderung_); });
         }
         v([&] { z.Variable.reset(); });
@@ -71,9 +74,9 @@ double EineZahl(double wert) {
 
 }  // namespace
 
-// Writes the edited value into the bound field in the field's own type. Only the two integer types
-// carry the decimals as a power of ten.
-void Eingabemaske::Zurueckschreiben() {
+// Writes the edited value into the bound field in the field's own type, and tells whether it did.
+// Only the two integer types carry the decimals as a power of ten.
+bool Eingabemaske::Zurueckschreiben() {
     const std::string sep = Dezimaltrenner();
     const VarType typ = Feld("Value").Type();
     auto skaliert = [&] { return Multiply(z.Wert, Power(10, DecPoint())); };
@@ -106,8 +109,9 @@ void Eingabemaske::Zurueckschreiben() {
             FeldSetzen("Value", Variant(ToUI1(Variant(z.Wert), sep)));
             break;
         default:
-            break;
+            return false;
     }
+    return true;
 }
 
 void Eingabemaske::TasteOk_LostFocus() {

@@ -45,7 +45,8 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     KELVO_EXPORT void SetStartNachVorgang(bool wert);
     KELVO_EXPORT bool Start();
 
-    // Events: the entry is over (OK or ESC); a changed value was committed.
+    // Events: the entry is over (OK or ESC); a changed value was written into the field (a
+    // write that failed, or a field type that takes none, announces no change).
     KELVO_EXPORT void OnEingabeFertig(std::function<void()> handler);
     KELVO_EXPORT void OnEingabeAenderung(std::function<void()> handler);
 
@@ -91,7 +92,7 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     void Zaehlintervall_Timer();
     void TasteOk_KeyDown(const int16_t& KeyCode, int16_t Shift);
     void TasteOk_KeyUp(const int16_t& KeyCode, int16_t Shift);
-    void Zurueckschreiben();
+    bool Zurueckschreiben();
     void ZaehlenBeginnen(const char* name, int16_t Zustand::*flagge);
     void ZaehlenBeenden(const char* name, int16_t Zustand::*flagge);
 

@@ -300,7 +300,9 @@ TEST_F(Abschluss, OkSchreibtImTypDesFeldes) {
         EXPECT_EQ(ValueGeschrieben(), f.geschrieben.has_value());
         EXPECT_EQ(feld->Get("ForeColor"), Variant(kDunkelgruen));
         EXPECT_EQ(feld->Get("BackColor"), Variant(kGrau));
-        EXPECT_EQ(*ereignisse, kBeide);
+        // The change is announced only once it is in the field: not after an overflow, nor for
+        // a type that takes no write.
+        EXPECT_EQ(*ereignisse, f.geschrieben ? kBeide : kNurFertig);
         ErwarteGeschlossen();
         ASSERT_EQ(Host().berichte.size(), f.fehler ? 1u : 0u);
         if (f.fehler) {
@@ -326,6 +328,7 @@ TEST_F(Abschluss, EinWertDerKeineZahlIstWirdNieGeschrieben) {
         Druecke("ok");
         EXPECT_EQ(feld->Get("Value"), vorher);
         EXPECT_FALSE(ValueGeschrieben());
+        EXPECT_EQ(*ereignisse, kNurFertig);
         EXPECT_EQ(BerichteUnter("TasteOk_Click"), 1);
         EXPECT_EQ(Host().berichte.back().nummer, failure::kOverflow);
     }
@@ -372,7 +375,7 @@ TEST_F(Abschluss, EinVerweigerterSchrittWirdGemeldetUndDerAbschlussGehtWeiter) {
         stoer->lesenScheitert.clear();
         EXPECT_EQ(feld->Get(f.unveraendert), vorher);
         EXPECT_EQ(ValueGeschrieben(), f.valueGeschrieben);
-        EXPECT_EQ(*ereignisse, kBeide);
+        EXPECT_EQ(*ereignisse, f.valueGeschrieben ? kBeide : kNurFertig);
         ErwarteGeschlossen();
         EXPECT_EQ(BerichteUnter("TasteOk_Click"), 1);
         for (const auto& b : Host().berichte) {

@@ -96,12 +96,12 @@ struct Plan {
 Plan PlanFuer(const Fall& fall) {
     const Callback r = fall.rueckruf;
     const bool commit = !AufDemDruck(fall.weg) || r == Callback::Aenderung;
+    // The error service hears of a refused write, after which the entry ends with no change.
+    if (commit && r == Callback::ErrorService) {
+        return {"TasteOk", Qt::Key_Return, true, {"Fertig"}, 500};
+    }
     if (commit) {
-        return {"TasteOk",
-                Qt::Key_Return,
-                true,
-                {"Aenderung", "Fertig"},
-                r == Callback::ErrorService ? 500 : 7};
+        return {"TasteOk", Qt::Key_Return, true, {"Aenderung", "Fertig"}, 7};
     }
     if (r == Callback::FieldRead || r == Callback::ErrorService) {
         return {"Taste7", Qt::Key_7, false, {}, 500};

@@ -112,8 +112,9 @@ TEST_P(AblehnungAmRegler, DerBerichtNenntDieAusnahmeDesReglers) {
         << bericht.beschreibung;
     EXPECT_NE(bericht.beschreibung.find("register 100"), std::string::npos);
     EXPECT_EQ(bericht.text, "###U:### ###B:false### ###F:0###TasteOk_Click");
-    // The keypad goes on as for any failing step; the field keeps the controller's value.
-    EXPECT_EQ(*ereignisse, (std::vector<std::string>{"Aenderung:gebunden", "Fertig:frei"}));
+    // The keypad goes on as for any failing step; the field keeps the controller's value, so
+    // the entry ends with no change announced.
+    EXPECT_EQ(*ereignisse, std::vector<std::string>{"Fertig:frei"});
     EXPECT_EQ(feld->Get("Value"), Variant(int16_t{1000}));
     EXPECT_EQ(MbpollLiest(regler->Port(), 100), "1000");
 }
@@ -126,9 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AmRegler, EinReglerDerVorOkEndetLaesstDasSchreibenScheiternUndZeigtDannSeinenWert) {
     TippeAmRegler();
+    const auto ereignisse = Mithoeren(*maske);
     regler->Stoppe();
     Druecke("ok");
 
+    EXPECT_EQ(*ereignisse, std::vector<std::string>{"Fertig:frei"});
     ASSERT_EQ(Host().berichte.size(), 1u);
     EXPECT_EQ(Host().berichte[0].nummer, kVerbindungVerloren);
     EXPECT_EQ(Host().berichte[0].quelle, kModbusSource);
