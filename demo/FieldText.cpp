@@ -20,11 +20,14 @@ std::string NumberWithDecimals(double x, int decimals, std::string_view separato
     return text;
 }
 
-std::string ValueText(WertFeld& field, std::string_view separator) {
+namespace {
+
+// The value scaled back by its decimals, with the count of decimals it is shown with.
+std::optional<std::pair<double, int>> Scaled(WertFeld& field, std::string_view separator) {
     try {
         const Variant value = field.Get("Value");
         if (!value.IsNumeric()) {
-            return "";
+            return std::nullopt;
         }
         const Variant decPoint = field.Get("DecPoint");
         const int decimals = decPoint.IsEmpty() ? 0 : ToI2(decPoint, separator);
@@ -32,10 +35,22 @@ std::string ValueText(WertFeld& field, std::string_view separator) {
         if (value.Type() == VarType::I2 || value.Type() == VarType::I4) {
             x /= std::pow(10.0, decimals);
         }
-        return NumberWithDecimals(x, std::max(decimals, 0), separator);
+        return std::pair{x, std::max(decimals, 0)};
     } catch (const Failure&) {
-        return "";
+        return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::string ValueText(WertFeld& field, std::string_view separator) {
+    const auto scaled = Scaled(field, separator);
+    return scaled ? NumberWithDecimals(scaled->first, scaled->second, separator) : "";
+}
+
+std::optional<double> ValueNumber(WertFeld& field, std::string_view separator) {
+    const auto scaled = Scaled(field, separator);
+    return scaled ? std::optional<double>(scaled->first) : std::nullopt;
 }
 
 std::string TypeText(WertFeld& field) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ std::string NumberWithDecimals(double x, int decimals, std::string_view separato
 // The field's value as the operator reads it: 16- and 32-bit integers scaled back by their
 // decimals, shown with the field's decimals. Empty when the field holds no number.
 std::string ValueText(WertFeld& field, std::string_view separator);
+// The same value as a number, none when the field holds no number.
+std::optional<double> ValueNumber(WertFeld& field, std::string_view separator);
 
 // The field's type in words ("32-bit integer").
 std::string TypeText(WertFeld& field);

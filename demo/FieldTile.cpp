@@ -1,10 +1,12 @@
 #include "FieldTile.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 #include "FieldText.h"
+#include "FieldTileAccessible.h"
 
 namespace kelvo::demo {
 
@@ -27,10 +29,13 @@ FieldTile::FieldTile(FieldDefinition definition, std::string separator, Scale sc
     setObjectName(QString::fromStdString(definition_.label));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    FieldTileAccessible::Install();
     QPointer<FieldTile> self(this);
     field_->OnWrite([self](const std::string&, const Variant&) {
         if (self) {
             self->update();
+            QAccessibleValueChangeEvent changed(self.data(), self->valueText());
+            QAccessible::updateAccessibility(&changed);
         }
     });
 }
@@ -49,6 +54,10 @@ QRect FieldTile::valueBox() const {
 void FieldTile::setSelected(bool selected) {
     selected_ = selected;
     update();
+}
+
+QString FieldTile::valueText() const {
+    return QString::fromStdString(ValueText(*field_, separator_));
 }
 
 QString FieldTile::infoLine() const {
@@ -109,7 +118,7 @@ void FieldTile::paintEvent(QPaintEvent*) {
     painter.setPen(QtColour(ColourOf(*field_, "ForeColor", kFieldText)));
     painter.setFont(scale_.font(21, QFont::Bold));
     painter.drawText(box.adjusted(0, 0, -scale_.px(8), 0), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromStdString(ValueText(*field_, separator_)));
+                     valueText());
 
     painter.setPen(colour::kText);
     painter.setFont(scale_.font(13));

@@ -24,6 +24,12 @@ class FieldTile : public QWidget {
     QRect valueBox() const;
     // Marks the tile as the one the keypad edits.
     void setSelected(bool selected);
+    bool selected() const { return selected_; }
+    const std::string& separator() const { return separator_; }
+    // The value as the tile shows it, with its decimals; empty while the field holds no number.
+    QString valueText() const;
+    // The field's type and limits, as the tile shows them under its label.
+    QString infoLine() const;
 
     QSize sizeHint() const override;
 
@@ -36,8 +42,6 @@ class FieldTile : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QString infoLine() const;
-
     FieldDefinition definition_;
     std::shared_ptr<WertFeld> field_;
     std::string separator_;

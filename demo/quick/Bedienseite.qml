@@ -94,6 +94,16 @@ Window {
                 height: 28 * s
                 radius: height / 2
                 color: an ? "#c0392b" : "#7f8c8d"
+                Accessible.role: Accessible.CheckBox
+                Accessible.name: "Entry locked"
+                Accessible.checkable: true
+                Accessible.checked: an
+                Accessible.onToggleAction: umschalten()
+                Accessible.onPressAction: umschalten()
+                function umschalten() {
+                    an = !an
+                    seite.sperre(an)
+                }
                 Rectangle {
                     width: parent.height - 6 * s
                     height: width
@@ -104,10 +114,7 @@ Window {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        schalter.an = !schalter.an
-                        seite.sperre(schalter.an)
-                    }
+                    onClicked: schalter.umschalten()
                 }
             }
         }
@@ -135,6 +142,12 @@ Window {
                 color: "#f4f6f8"
                 border.color: seite.offen === kachel ? "#2980b9" : "#aab4be"
                 border.width: seite.offen === kachel ? 3 * s : 1
+                // A reader finds the field by its name and hears its value; pressing it opens
+                // the keypad, as a touch does.
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.name
+                Accessible.description: kachel.feld.text + " " + modelData.einheit
+                Accessible.onPressAction: seite.oeffne(kachel)
                 Text {
                     x: 12 * s
                     y: 8 * s

@@ -19,6 +19,9 @@ import time
 
 from PyQt6.QtGui import QColor, QGuiApplication
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from eigenes_x import poll, start_x_server  # noqa: E402
+
 # Where the example puts things, in window pixels: the field, and the keypad's corner.
 FIELD = (140, 44)
 KEYPAD = (300, 20)
@@ -43,28 +46,11 @@ def fail(message, *logs):
     sys.exit(1)
 
 
-def wait_for(condition, what, tries=300):
-    """Polls until condition() holds; the bound only keeps a broken program from hanging."""
-    for _ in range(tries):
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.1)
-    fail(f"timed out waiting for {what}", "stderr")
-    return None
-
-
-def start_x_server():
-    read, write = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write,), stderr=open("xvfb.log", "w"))
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        fail("Xvfb did not start", "xvfb.log")
-    return server, ":" + display
+def wait_for(condition, what):
+    result = poll(condition)
+    if not result:
+        fail(f"timed out waiting for {what}", "stderr")
+    return result
 
 
 def xdotool(*args):
@@ -78,7 +64,10 @@ def main():
     os.chdir(folder)
     os.mkdir("runtime", 0o700)
 
-    server, display = start_x_server()
+    try:
+        server, display = start_x_server()
+    except RuntimeError as error:
+        fail(str(error))
     os.environ.update(DISPLAY=display, QT_QPA_PLATFORM="xcb",
                       XDG_RUNTIME_DIR=os.path.abspath("runtime"))
     environment = dict(os.environ, QML_IMPORT_PATH=qml_dir)
