@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <map>
 #include <memory>
@@ -13,6 +14,10 @@
 namespace kelvo::qt {
 
 namespace {
+
+// No key is near this size on any screen, and each picture is drawn scaled down to its key: a
+// larger one is read at this size, so a huge picture costs no more than a big one.
+constexpr int kLaengsteSeite = 1024;
 
 struct Cache {
     std::mutex lock;
@@ -73,12 +78,21 @@ PictureHandle QtPictureLoader::Load(const std::string& path) {
     if (!QFileInfo(file).isFile()) {
         throw Failure(failure::kFileNotFound);
     }
-    QImage image;
-    if (!image.load(file)) {
+    QImageReader reader(file);
+    const QSize size = reader.size();
+    if (size.width() > kLaengsteSeite || size.height() > kLaengsteSeite) {
+        reader.setScaledSize(size.scaled(kLaengsteSeite, kLaengsteSeite, Qt::KeepAspectRatio));
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
         throw Failure(failure::kInvalidPicture);
     }
-    auto picture = std::make_shared<const QtPicture>(
-        image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // A conversion that finds no memory gives an empty image, which would draw as nothing.
+    QImage shown = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (shown.isNull()) {
+        throw Failure(failure::kOutOfMemory);
+    }
+    auto picture = std::make_shared<const QtPicture>(std::move(shown));
     const std::lock_guard<std::mutex> hold(cache.lock);
     return cache.pictures.try_emplace(path, std::move(picture)).first->second;
 }

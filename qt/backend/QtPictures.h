@@ -24,9 +24,10 @@ class QtPicture : public Picture {
 // The picture loaded here, or null for none.
 const QtPicture* QtPictureOf(const PictureHandle& picture);
 
-// Reads any format Qt reads, bitmap and GIF among them. Each path is read once per process and
-// its picture shared by every keypad: a screen of keypads costs the pictures of one. A path that
-// failed to load is tried again next time, so its failure is told again.
+// Reads any format Qt reads, bitmap and GIF among them; a picture larger than any key is read
+// scaled down. Each path is read once per process and its picture shared by every keypad: a
+// screen of keypads costs the pictures of one. A path that failed to load, or whose picture
+// found no memory to be made ready in, is tried again next time, so its failure is told again.
 class QtPictureLoader : public PictureLoader {
   public:
     PictureHandle Load(const std::string& path) override;

@@ -26,11 +26,18 @@ PictureHandle LadeBild(const std::string& Datei, Backend& plattform) {
         fehlgeschlagen = true;
     }
     if (fehlgeschlagen) {
+        // A name the path service refuses is no less missing than a file that is not there: the
+        // operator is told, by the name the keypad asked for when there is no path to name.
+        std::string benannt = Datei;
         try {
-            const std::string pfad = Pfade().HolePfad(Datei);
-            plattform.Messages().Show("Picture '" + pfad + "' can not be loaded !");
+            benannt = Pfade().HolePfad(Datei);
         } catch (...) {
-            // Without a path there is nothing to tell the operator; the key stays without picture.
+            // Refused again: the name it is.
+        }
+        try {
+            plattform.Messages().Show("Picture '" + benannt + "' can not be loaded !");
+        } catch (...) {
+            // A message box that cannot be shown leaves the key without its picture.
         }
     }
     return bild;

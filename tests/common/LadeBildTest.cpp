@@ -36,19 +36,24 @@ TEST_F(LadeBildTest, EinFehlendesBildWirdMitSeinemPfadGemeldet) {
     EXPECT_TRUE(Host().berichte.empty());
 }
 
-TEST_F(LadeBildTest, OhnePfadKeinBildUndKeineMeldung) {
+// A name the path service refuses is a missing picture too: ESC without its picture must not go
+// unnoticed, so the operator is told the name the keypad asked for.
+TEST_F(LadeBildTest, OhnePfadWirdDerNameGemeldet) {
     struct Fall {
         const char* fall;
         bool scheitert;
         bool nichtErstellbar;
     };
+    size_t gezeigt = 0;
     for (const Fall& f : {Fall{"failing call", true, false}, Fall{"no service", false, true}}) {
         SCOPED_TRACE(f.fall);
         MGlobalZuruecksetzen();
         Host().pfadScheitert = f.scheitert;
         Host().pfadNichtErstellbar = f.nichtErstellbar;
         EXPECT_EQ(Lade("Standard\\ESC_800.gif"), nullptr);
-        EXPECT_TRUE(plattform.Messages().empty());
+        ASSERT_EQ(plattform.Messages().size(), ++gezeigt);
+        EXPECT_EQ(plattform.Messages().back(),
+                  "Picture 'Standard\\ESC_800.gif' can not be loaded !");
         EXPECT_TRUE(Host().berichte.empty());
     }
 }

@@ -99,10 +99,13 @@ TEST_F(Lebenszyklus, OhneBilddateienDreiMeldungenNacheinander) {
     EXPECT_EQ(fenster->PictureBoxNamed("Eingabe")->StoredLeft(), 1020);
 }
 
-TEST_F(Lebenszyklus, OhnePfaddienstWederBildNochMeldung) {
+TEST_F(Lebenszyklus, OhnePfaddienstKeinBildAberDieMeldungMitDemNamen) {
     Host().pfadScheitert = true;
     Erzeuge();
-    EXPECT_TRUE(plattform.Messages().empty());
+    EXPECT_EQ(plattform.Messages(),
+              (Texte{"Picture 'Standard\\ESC_1280.gif' can not be loaded !",
+                     "Picture 'Standard\\OK_1280.gif' can not be loaded !",
+                     "Picture 'Standard\\warn_25_1280.bmp' can not be loaded !"}));
     EXPECT_EQ(Bild("ESC"), "none");
     EXPECT_EQ(Bild("TasteOk"), "none");
     EXPECT_EQ(Bild("Eingabe"), "none");
