@@ -221,11 +221,13 @@ TEST_F(SchlechteEingaben, DiensteDieScheitern) {
              EXPECT_EQ(Host().fehlerErstellt, 1);
              EXPECT_GT(MGlobal().FehlerZaehler, 0);
          }},
-        {"a path service that throws leaves the keys without pictures and says nothing",
+        {"a path service that throws leaves the keys without pictures and tells the names",
          [](Dienste& d) { d.pfadScheitert = true; },
          [this] {
              EXPECT_EQ(headless::PicturePath(Knopf("TasteOk").StoredPicture()), "none");
-             EXPECT_TRUE(plattform.Messages().empty());
+             EXPECT_FALSE(plattform.Messages().empty());
+             EXPECT_EQ(plattform.Messages().back(),
+                       "Picture 'Standard\\warn_25_1280.bmp' can not be loaded !");
          }},
         {"no path service at all", [](Dienste& d) { d.pfadNichtErstellbar = true; },
          [this] { EXPECT_EQ(headless::PicturePath(Knopf("ESC").StoredPicture()), "none"); }},
