@@ -1,13 +1,13 @@
 #include "BenchServices.h"
 
-#include "support/host/Pruefdienste.h"
+#include "dienste/EinstellbareDienste.h"
 
 namespace kelvo::bench {
 
 namespace {
 
-test::Pruefdienste& Dienste() {
-    static test::Pruefdienste dienste;
+EinstellbareDienste& Dienste() {
+    static EinstellbareDienste dienste;
     return dienste;
 }
 
@@ -15,7 +15,7 @@ test::Pruefdienste& Dienste() {
 
 void RegisterCoreServices(int screenWidth) {
     Dienste().parameter = {{"parameter<.aufloesung>", Variant(std::to_string(screenWidth))}};
-    test::Registriere(Dienste());
+    RegistriereEinstellbareDienste(Dienste());
 }
 
 int ErrorReports() {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dienste/EinstellbareDienste.h"
 #include "platform/Failure.h"
-#include "support/host/Pruefdienste.h"
 
 namespace kelvo::fuzz {
 
@@ -31,13 +31,13 @@ void Fail(ServiceMode mode) {
 // The report text always begins with the module's fixed fields, whatever failed.
 constexpr std::string_view kReportStart = "###U:### ###B:false### ###F:0###";
 
-test::Pruefdienste& Dienste() {
-    static test::Pruefdienste dienste;
+EinstellbareDienste& Dienste() {
+    static EinstellbareDienste dienste;
     return dienste;
 }
 
 // The test hosts' services, acting as the input sets them and telling the running input's ears.
-void Configure(test::Pruefdienste& d) {
+void Configure(EinstellbareDienste& d) {
     d.vorErstellen = [&d] {
         d.parameterNichtErstellbar = settings && settings->parameter == ServiceMode::CannotCreate;
         d.pfadNichtErstellbar = settings && settings->path == PathMode::CannotCreate;
@@ -69,7 +69,7 @@ void Configure(test::Pruefdienste& d) {
         }
     };
     d.beiBericht = [&d] {
-        const test::Bericht b = d.berichte.back();
+        const Bericht b = d.berichte.back();
         // An input may report without end; only the last report is of use here.
         d.berichte.clear();
         if (!b.festeForm || b.text.rfind(kReportStart, 0) != 0) {
@@ -87,7 +87,7 @@ void Configure(test::Pruefdienste& d) {
 
 void RegisterServices() {
     Configure(Dienste());
-    test::Registriere(Dienste());
+    RegistriereEinstellbareDienste(Dienste());
 }
 
 void ServeFor(ServiceSettings* s, HostEars* e) {

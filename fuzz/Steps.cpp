@@ -4,10 +4,10 @@
 #include "control/Automation.h"
 #include "control/Kern.h"
 #include "control/WertFeld.h"
+#include "dienste/EinstellbareDienste.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
 #include "support/Invarianten.h"
-#include "support/host/Pruefdienste.h"
 
 // The steps of an input as the host plays them on the keypads, the fields and the services.
 namespace kelvo::fuzz {
@@ -86,8 +86,7 @@ void Session::ApplyHostOp(const Step& step) {
                 platform_.FailAllPictures(Failure(failure::kFileNotFound, "fuzz"));
             } else {
                 // The harness's path service gives each name back as its own path.
-                platform_.FailPicture(test::HmiPfad(step.text),
-                                      Failure(failure::kFileNotFound, "fuzz"));
+                platform_.FailPicture(HmiPfad(step.text), Failure(failure::kFileNotFound, "fuzz"));
             }
             break;
         }

@@ -63,7 +63,7 @@ void Missing(Session& s, Arguments args) {
     if (args[0] == "all") {
         s.platform.FailAllPictures(notFound);
     } else {
-        s.platform.FailPicture(test::HmiPfad(args[0]), notFound);
+        s.platform.FailPicture(HmiPfad(args[0]), notFound);
     }
 }
 

@@ -4,17 +4,17 @@
 
 namespace kelvo::sim {
 
-void RegisterHostServices(test::Pruefdienste& host, Transcript& transcript) {
+void RegisterHostServices(EinstellbareDienste& host, Transcript& transcript) {
     host.quelle = "sim";
     host.beiBericht = [&host, &transcript] {
-        const test::Bericht& b = host.berichte.back();
+        const Bericht& b = host.berichte.back();
         transcript.Line("report " + FormatNumber(b.nummer) + " " + Quoted(b.beschreibung) + " " +
                         Quoted(b.quelle) + " " + Quoted(b.text) + " first=" + BoolText(b.erster));
         // The transcript is the record; the sim keeps none of its own.
         host.berichte.clear();
     };
     host.beiCloseMe = [&transcript] { transcript.Line("closeme"); };
-    test::Registriere(host);
+    RegistriereEinstellbareDienste(host);
 }
 
 }  // namespace kelvo::sim

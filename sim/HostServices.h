@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Transcript.h"
-#include "support/host/Pruefdienste.h"
+#include "dienste/EinstellbareDienste.h"
 
 namespace kelvo::sim {
 
 // Registers the test hosts' services for the script: what the script tells them is in `host`,
 // a failing call fails as a value read by the sim does, and error reports and CloseMe calls are
 // printed to the transcript. Both must live as long as the keypad does.
-void RegisterHostServices(test::Pruefdienste& host, Transcript& transcript);
+void RegisterHostServices(EinstellbareDienste& host, Transcript& transcript);
 
 }  // namespace kelvo::sim

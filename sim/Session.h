@@ -47,7 +47,7 @@ class Session {
 
     headless::HeadlessPlatform platform;
     Transcript transcript;
-    test::Pruefdienste host;
+    EinstellbareDienste host;
     std::shared_ptr<HostField> field;
 
   private:

@@ -16,7 +16,7 @@ struct Registrierung {
 }  // namespace
 
 void RegistriereDienste() {
-    Registriere(Speicher());
+    RegistriereEinstellbareDienste(Speicher());
 }
 
 Dienste& Aktuell() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/host/Pruefdienste.h"
+#include "dienste/EinstellbareDienste.h"
 
 // Host services for tests: one set per test, registered with the library once per process.
 namespace kelvo::test {
 
-using Dienste = Pruefdienste;
+using Dienste = EinstellbareDienste;
 
 // The services of the running test; SetUp of the fixture gives every test a fresh set.
 Dienste& Aktuell();

@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/Export.h"
 #include "platform/Variant.h"
 
-// The host services of every program that plays the host for the keypad: the tests, the sim, the
-// fuzz harness and the benchmarks. One set of services, configured by its fields, which also
-// record what the services were asked.
-namespace kelvo::test {
+// Host services that a host sets up field by field and that record what they were asked: for a
+// host that plays the whole host from a script or a test, such as eingabemaske-sim, the project's
+// tests, its fuzz harness and its benchmarks. Each service can be told to fail, or to be missing,
+// so that a script can try the keypad's answer to a host that lets it down.
+namespace kelvo {
 
-// The path rule of all of them: "/hmi/" + the name, every "\" turned into "/".
-std::string HmiPfad(const std::string& datei);
+// Their path rule: "/hmi/" + the name, every "\" turned into "/".
+KELVO_EXPORT std::string HmiPfad(const std::string& datei);
 
 // One call of ErrMessage. `festeForm` tells that its five arguments had the types of the report's
 // form (number, description, source, text, Boolean); any that had not is left empty.
@@ -28,7 +30,7 @@ struct Bericht {
     bool festeForm = false;
 };
 
-struct Pruefdienste {
+struct EinstellbareDienste {
     // The source of the Failure a service throws when it is set to fail.
     std::string quelle = "test";
     // Runs before each factory decides, so a host can set the NichtErstellbar flags from its own
@@ -63,8 +65,8 @@ struct Pruefdienste {
     std::function<void()> beiCloseMe;
 };
 
-// Registers services for every thread that act on `dienste` and record into it. It must outlive
-// every keypad and module state that holds one of them.
-void Registriere(Pruefdienste& dienste);
+// Registers services for every thread that act on `dienste` and record into it; replaces what was
+// registered before. It must outlive every keypad and module state that holds one of them.
+KELVO_EXPORT void RegistriereEinstellbareDienste(EinstellbareDienste& dienste);
 
-}  // namespace kelvo::test
+}  // namespace kelvo

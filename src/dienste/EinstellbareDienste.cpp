@@ -1,4 +1,4 @@
-#include "support/host/Pruefdienste.h"
+#include "dienste/EinstellbareDienste.h"
 
 #include <memory>
 
@@ -6,17 +6,17 @@
 #include "platform/Dispatch.h"
 #include "platform/Failure.h"
 
-namespace kelvo::test {
+namespace kelvo {
 
 namespace {
 
-[[noreturn]] void Scheitere(const Pruefdienste& d) {
+[[noreturn]] void Scheitere(const EinstellbareDienste& d) {
     throw Failure(failure::kInvalidCall, d.quelle);
 }
 
 class Parameter : public ParameterDienst {
   public:
-    explicit Parameter(Pruefdienste& d) : d_(d) {}
+    explicit Parameter(EinstellbareDienste& d) : d_(d) {}
 
     Variant HoleParameter(const std::string& name) override {
         if (d_.beimParameter) {
@@ -32,12 +32,12 @@ class Parameter : public ParameterDienst {
     }
 
   private:
-    Pruefdienste& d_;
+    EinstellbareDienste& d_;
 };
 
 class Pfad : public PfadDienst {
   public:
-    explicit Pfad(Pruefdienste& d) : d_(d) {}
+    explicit Pfad(EinstellbareDienste& d) : d_(d) {}
 
     std::string HolePfad(const std::string& datei) override {
         ++d_.pfadAufrufe;
@@ -51,7 +51,7 @@ class Pfad : public PfadDienst {
     }
 
   private:
-    Pruefdienste& d_;
+    EinstellbareDienste& d_;
 };
 
 Bericht Lies(std::span<Variant> args) {
@@ -67,7 +67,7 @@ Bericht Lies(std::span<Variant> args) {
 
 class Fehler : public Dispatch {
   public:
-    explicit Fehler(Pruefdienste& d) : d_(d) {}
+    explicit Fehler(EinstellbareDienste& d) : d_(d) {}
 
     std::string TypeName() const override { return "FehlerDienst"; }
 
@@ -97,11 +97,12 @@ class Fehler : public Dispatch {
         }
     }
 
-    Pruefdienste& d_;
+    EinstellbareDienste& d_;
 };
 
 template <class Dienst, class Basis>
-std::shared_ptr<Basis> Erstelle(Pruefdienste& d, int& gezaehlt, bool Pruefdienste::*nicht) {
+std::shared_ptr<Basis> Erstelle(EinstellbareDienste& d, int& gezaehlt,
+                                bool EinstellbareDienste::*nicht) {
     if (d.vorErstellen) {
         d.vorErstellen();
     }
@@ -124,18 +125,19 @@ std::string HmiPfad(const std::string& datei) {
     return pfad;
 }
 
-void Registriere(Pruefdienste& d) {
+void RegistriereEinstellbareDienste(EinstellbareDienste& d) {
     RegistriereParameterDienst([&d] {
         return Erstelle<Parameter, ParameterDienst>(d, d.parameterErstellt,
-                                                    &Pruefdienste::parameterNichtErstellbar);
+                                                    &EinstellbareDienste::parameterNichtErstellbar);
     });
     RegistrierePfadDienst([&d] {
-        return Erstelle<Pfad, PfadDienst>(d, d.pfadErstellt, &Pruefdienste::pfadNichtErstellbar);
+        return Erstelle<Pfad, PfadDienst>(d, d.pfadErstellt,
+                                          &EinstellbareDienste::pfadNichtErstellbar);
     });
     RegistriereFehlerDienst([&d] {
         return Erstelle<Fehler, Dispatch>(d, d.fehlerErstellt,
-                                          &Pruefdienste::fehlerNichtErstellbar);
+                                          &EinstellbareDienste::fehlerNichtErstellbar);
     });
 }
 
-}  // namespace kelvo::test
+}  // namespace kelvo
