@@ -9,6 +9,7 @@
 #include "ModbusKarte.h"
 #include "intern/Registerwerte.h"
 #include "platform/ReadAtMost.h"
+#include "platform/Trim.h"
 
 namespace kelvo {
 
@@ -19,15 +20,6 @@ constexpr const char* kSchluessel =
 
 // Far beyond the fields of any screen; a larger file is no map.
 constexpr std::size_t kLaengsteKarte = 1024 * 1024;
-
-std::string Getrimmt(const std::string& s) {
-    const auto anfang = s.find_first_not_of(" \t\r");
-    if (anfang == std::string::npos) {
-        return "";
-    }
-    const auto ende = s.find_last_not_of(" \t\r");
-    return s.substr(anfang, ende - anfang + 1);
-}
 
 std::string Klein(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -42,7 +34,7 @@ class Leser {
 
     void Zeile(const std::string& roh) {
         ++zeile_;
-        const std::string inhalt = Getrimmt(roh.substr(0, roh.find('#')));
+        const std::string inhalt(Trim(std::string_view(roh).substr(0, roh.find('#')), kLineBlanks));
         if (inhalt.empty()) {
             return;
         }
@@ -54,7 +46,8 @@ class Leser {
         if (gleich == std::string::npos) {
             Fehler("expected 'key = value' or '[field name]', not '" + inhalt + "'");
         }
-        Eintrag(Klein(Getrimmt(inhalt.substr(0, gleich))), Getrimmt(inhalt.substr(gleich + 1)));
+        Eintrag(Klein(std::string(Trim(std::string_view(inhalt).substr(0, gleich), kLineBlanks))),
+                std::string(Trim(std::string_view(inhalt).substr(gleich + 1), kLineBlanks)));
     }
 
     std::vector<KartenFeld> Ende() {
@@ -83,7 +76,8 @@ class Leser {
         if (inhalt.back() != ']') {
             Fehler("a field's name stands in brackets: '[" + inhalt.substr(1) + "]'");
         }
-        const std::string name = Getrimmt(inhalt.substr(1, inhalt.size() - 2));
+        const std::string name(
+            Trim(std::string_view(inhalt).substr(1, inhalt.size() - 2), kLineBlanks));
         if (name.empty()) {
             Fehler("a field needs a name between the brackets");
         }

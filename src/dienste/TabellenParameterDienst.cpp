@@ -6,6 +6,7 @@
 
 #include "platform/Failure.h"
 #include "platform/ReadAtMost.h"
+#include "platform/Trim.h"
 
 namespace kelvo {
 
@@ -13,15 +14,6 @@ namespace {
 
 // Far beyond any host's parameters; a file larger than this is no parameter table.
 constexpr std::size_t kLaengsteDatei = 1024 * 1024;
-
-std::string Getrimmt(const std::string& s) {
-    const auto anfang = s.find_first_not_of(" \t\r");
-    if (anfang == std::string::npos) {
-        return "";
-    }
-    const auto ende = s.find_last_not_of(" \t\r");
-    return s.substr(anfang, ende - anfang + 1);
-}
 
 [[noreturn]] void Scheitere(const std::string& quelle, const char* grund) {
     throw Failure(failure::kFileNotFound, "Parameter file '" + quelle + "' " + grund,
@@ -65,13 +57,14 @@ TabellenParameterDienst::Tabelle TabellenParameterDienst::LiesStrom(std::istream
     std::istringstream ein(gelesen.text);
     std::string zeile;
     while (std::getline(ein, zeile)) {
-        const std::string inhalt = Getrimmt(zeile);
+        const std::string_view inhalt = Trim(zeile, kLineBlanks);
         const auto gleich = inhalt.find('=');
-        if (inhalt.empty() || inhalt.front() == '#' || gleich == std::string::npos) {
+        if (inhalt.empty() || inhalt.front() == '#' || gleich == std::string_view::npos) {
             continue;
         }
-        tabelle.insert_or_assign(Getrimmt(inhalt.substr(0, gleich)),
-                                 Variant(Getrimmt(inhalt.substr(gleich + 1))));
+        tabelle.insert_or_assign(
+            std::string(Trim(inhalt.substr(0, gleich), kLineBlanks)),
+            Variant(std::string(Trim(inhalt.substr(gleich + 1), kLineBlanks))));
     }
     return tabelle;
 }

@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/Dispatch.h"
 #include "platform/NumberParts.h"
+#include "platform/Trim.h"
 
 // Values of one automation type taken as another, with the rounding and overflow rules.
 namespace kelvo {
@@ -29,7 +30,7 @@ std::optional<bool> BooleanWord(const Variant& v) {
     if (v.Type() != VarType::String) {
         return std::nullopt;
     }
-    const std::string_view text = number::Trim(v.AsString());
+    const std::string_view text = Trim(v.AsString());
     if (EqualsNoCase(text, "true")) {
         return true;
     }

@@ -14,9 +14,6 @@ namespace kelvo::number {
     throw Failure(number);
 }
 
-// The text without the blanks and tabs around it.
-std::string_view Trim(std::string_view s);
-
 // The 15 significant decimal digits of a finite non-zero magnitude and its decimal exponent:
 // |x| = 0.d1d2...d15 * 10^(exponent + 1).
 struct Digits {

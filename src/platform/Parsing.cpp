@@ -6,20 +6,10 @@
 #include "platform/Conversions.h"
 #include "platform/FloatText.h"
 #include "platform/NumberParts.h"
+#include "platform/Trim.h"
 
 // Texts read as numbers: in the locale's notation, or by their leading number.
 namespace kelvo {
-
-std::string_view number::Trim(std::string_view s) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!s.empty() && blank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && blank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 namespace {
 
@@ -101,7 +91,7 @@ size_t ScanMantissa(std::string_view s, std::string_view point, size_t& i, std::
 }  // namespace
 
 double ParseNumber(std::string_view text, std::string_view separator) {
-    const std::string_view s = number::Trim(text);
+    const std::string_view s = Trim(text);
     std::string plain;
     size_t i = 0;
     if (ScanMantissa(s, separator, i, plain) == 0) {
