@@ -164,6 +164,8 @@ export function virtualKey(e) {
   m = /^Numpad([0-9])$/.exec(e.code);
   if (m) return 96 + Number(m[1]);
   if (e.code in BLOCK) return BLOCK[e.code];
+  // The numeric block's decimal key types the separator, whatever its symbol is.
+  if (e.code === 'NumpadDecimal') return e.key === ',' ? 188 : 190;
   m = /^Key([A-Z])$/.exec(e.code);
   if (m) return m[1].charCodeAt(0);
   m = /^F([0-9]{1,2})$/.exec(e.key);

@@ -1,0 +1,221 @@
+// The element in Chromium, through real input: the DevTools protocol's Input.dispatchMouseEvent
+// and Input.dispatchTouchEvent reach the page as the panel's mouse and fingers would. Each case
+// names the rule it checks; screenshots at 800, 1024 and 1280 are left in the output folder.
+//
+//   node web/test/browser-test.mjs PACKAGE_DIR OUTPUT_DIR [CASE...]
+import fs from 'node:fs';
+import path from 'node:path';
+import assert from 'node:assert/strict';
+import { starteServer } from './server.mjs';
+import { starteChromium } from './chromium.mjs';
+
+const [paket, ausgabe, ...gewaehlt] = process.argv.slice(2);
+fs.mkdirSync(ausgabe, { recursive: true });
+const seiten = path.join(path.dirname(new URL(import.meta.url).pathname), 'seiten');
+const { server, adresse } = await starteServer({ '/paket/': path.resolve(paket), '/': seiten });
+const browser = await starteChromium();
+
+async function oeffne(frage = {}, breite = 1024) {
+  const page = await browser.newPage();
+  page.fehler = [];
+  page.on('pageerror', (e) => page.fehler.push(e.message));
+  await page.setViewport({ width: breite, height: 800 });
+  const q = new URLSearchParams({ breite: String(breite), ...frage });
+  await page.goto(`${adresse}/maske.html?${q}`);
+  await page.waitForFunction('window.fertig === true', { timeout: 60000 });
+  page.cdp = await page.createCDPSession();
+  return page;
+}
+
+// The middle of the key with the caption, in the page's CSS pixels, from the accessible face.
+async function mitte(page, name) {
+  const box = await page.evaluate((name) => {
+    const maske = document.getElementById('maske');
+    const knoten = [...maske.shadowRoot.querySelectorAll('.baum > [role=button]')]
+      .find((k) => k.getAttribute('aria-label') === name);
+    if (!knoten) return null;
+    const r = knoten.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  }, name);
+  assert.ok(box, `no key "${name}"`);
+  return box;
+}
+
+async function maus(page, type, { x, y }) {
+  await page.cdp.send('Input.dispatchMouseEvent', { type, x, y, button: 'left',
+    buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1 });
+}
+async function tippe(page, name) {
+  const at = await mitte(page, name);
+  await maus(page, 'mouseMoved', at);
+  await maus(page, 'mousePressed', at);
+  await maus(page, 'mouseReleased', at);
+}
+async function finger(page, type, punkte) {
+  await page.cdp.send('Input.dispatchTouchEvent', { type,
+    touchPoints: punkte.map(({ x, y, id }) => ({ x, y, id, radiusX: 1, radiusY: 1, force: 1 })) });
+}
+// The display's text, once the frames the input asked for are painted.
+async function anzeige(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  return page.evaluate(() => document.getElementById('maske').shadowRoot
+    .getElementById('Ausgabe').textContent);
+}
+const wert = (page) => page.evaluate(() => document.getElementById('maske').feld.Value);
+const ereignisse = (page) => page.evaluate(() => window.ereignisse);
+
+const faelle = {
+  async 'a mouse click on keys types, OK writes the value and fires both events in order'() {
+    const page = await oeffne();
+    for (const k of ['1', '2', '7']) await tippe(page, k);
+    assert.equal(await anzeige(page), '127,');
+    await tippe(page, 'OK');
+    assert.equal(await wert(page), 127);
+    assert.deepEqual(await ereignisse(page), [['eingabeaenderung', 127], ['eingabefertig', 127]]);
+    assert.deepEqual(page.fehler, []);
+  },
+
+  async 'ESC ends the entry without writing the field'() {
+    const page = await oeffne();
+    await tippe(page, '5');
+    await tippe(page, 'ESC');
+    assert.equal(await wert(page), 12.5);
+    assert.deepEqual(await ereignisse(page), [['eingabefertig', 12.5]]);
+  },
+
+  async 'a touch types like a click; a second finger meanwhile is ignored'() {
+    const page = await oeffne();
+    const eins = await mitte(page, '1');
+    const zwei = await mitte(page, '2');
+    await finger(page, 'touchStart', [{ ...eins, id: 1 }]);
+    await finger(page, 'touchStart', [{ ...eins, id: 1 }, { ...zwei, id: 2 }]);
+    await finger(page, 'touchEnd', [{ ...eins, id: 1 }]);
+    await finger(page, 'touchEnd', []);
+    assert.equal(await anzeige(page), '1');
+  },
+
+  async 'the key that got the press keeps the pointer: it clicks only when released over it'() {
+    const page = await oeffne();
+    const ok = await mitte(page, 'OK');
+    const weg = { x: ok.x + 600, y: ok.y };
+    await tippe(page, '7');
+    await maus(page, 'mouseMoved', ok);
+    await maus(page, 'mousePressed', ok);
+    await maus(page, 'mouseMoved', weg);
+    await maus(page, 'mouseReleased', weg);
+    assert.deepEqual(await ereignisse(page), []);
+    await maus(page, 'mouseMoved', ok);
+    await maus(page, 'mousePressed', ok);
+    await maus(page, 'mouseMoved', weg);
+    await maus(page, 'mouseMoved', ok);
+    await maus(page, 'mouseReleased', ok);
+    assert.equal(await wert(page), 7);
+  },
+
+  async 'the keyboard types digits of both blocks, the separator, and Enter is OK'() {
+    const page = await oeffne();
+    await page.keyboard.press('Digit4');
+    await page.keyboard.press('Numpad2');
+    await page.keyboard.press('NumpadDecimal');
+    await page.keyboard.press('Digit5');
+    assert.equal(await anzeige(page), '42,5');
+    await page.keyboard.press('Enter');
+    assert.equal(await wert(page), 42.5);
+  },
+
+  async 'Ctrl chords stay the page’s'() {
+    const page = await oeffne();
+    await page.keyboard.down('Control');
+    await page.keyboard.press('Digit7');
+    await page.keyboard.up('Control');
+    assert.equal(await anzeige(page), '12,50');
+  },
+
+  async 'assistive technology lists each key as a button with its caption, disabled state and a click'() {
+    const page = await oeffne({ feld: JSON.stringify({ Value: 999, DecPoint: 0, LimitMin: 0, LimitMax: 999 }) });
+    const baum = await page.accessibility.snapshot();
+    const knoepfe = [];
+    const gehe = (k) => { if (k.role === 'button') knoepfe.push(k); (k.children ?? []).forEach(gehe); };
+    gehe(baum);
+    const namen = knoepfe.map((k) => k.name).sort();
+    for (const n of ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'OK', 'ESC', 'Delete', '+1', '-1']) {
+      assert.ok(namen.includes(n), `no button "${n}" in ${namen}`);
+    }
+    assert.equal(knoepfe.find((k) => k.name === '+1').disabled, true);
+    assert.ok(!knoepfe.find((k) => k.name === '-1').disabled);
+    await page.evaluate(() => [...document.getElementById('maske').shadowRoot
+      .querySelectorAll('[role=button]')].find((k) => k.getAttribute('aria-label') === '8').click());
+    assert.equal(await anzeige(page), '8');
+  },
+
+  async 'held +1 steps on the browser’s timers, faster and faster, and stops at the limit'() {
+    const page = await oeffne({ feld: JSON.stringify({ Value: 100, DecPoint: 0, LimitMin: 0, LimitMax: 110 }) });
+    await page.evaluate(() => {
+      window.schritte = [];
+      const ausgabe = document.getElementById('maske').shadowRoot.getElementById('Ausgabe');
+      new MutationObserver(() => {
+        if (window.schritte.at(-1)?.[1] !== ausgabe.textContent) {
+          window.schritte.push([performance.now(), ausgabe.textContent]);
+        }
+      })
+        .observe(ausgabe, { childList: true, characterData: true, subtree: true });
+    });
+    const plus = await mitte(page, '+1');
+    await maus(page, 'mouseMoved', plus);
+    const an = await page.evaluate(() => performance.now());
+    await maus(page, 'mousePressed', plus);
+    await page.waitForFunction(() => window.schritte.at(-1)?.[1] === '110', { timeout: 30000 })
+      .catch(async (e) => { throw new Error(`${e.message}: ${JSON.stringify(await page.evaluate(() => window.schritte))}`); });
+    await new Promise((r) => setTimeout(r, 1500));
+    await maus(page, 'mouseReleased', plus);
+    const schritte = await page.evaluate(() => window.schritte);
+    const texte = schritte.map(([, t]) => t);
+    assert.equal(texte.at(-1), '110');
+    // Shown once a frame: steps quicker than a frame may share one.
+    const zahlen = texte.map(Number).filter((z) => z > 100);
+    assert.ok(zahlen.every((z, i) => i === 0 || z > zahlen[i - 1]), texte.join(' '));
+    assert.equal(zahlen[0], 101, texte.join(' '));
+    const zeilen = schritte.map(([t, text]) => `${text}\t${(t - an).toFixed(0)} ms`);
+    fs.writeFileSync(path.join(ausgabe, 'plus1-schritte.tsv'), zeilen.join('\n') + '\n');
+  },
+
+  async 'a picture that cannot be loaded is told in the message box by its name'() {
+    const page = await oeffne({ bilder: '/nirgends/' });
+    const meldungen = await page.evaluate(() => window.meldungen);
+    assert.ok(meldungen.some((m) => /^Picture 'Standard\/OK_1024\.gif' can not be loaded !$/.test(m)), meldungen.join('|'));
+    await page.screenshot({ path: path.join(ausgabe, 'ohne-bilder-1024.png') });
+  },
+
+  async 'screenshots at 800, 1024 and 1280, each at its own size'() {
+    const groessen = {};
+    for (const breite of [800, 1024, 1280]) {
+      const page = await oeffne({}, breite);
+      groessen[breite] = await page.evaluate(() => {
+        const r = document.getElementById('maske').getBoundingClientRect();
+        return [r.width, r.height];
+      });
+      await page.screenshot({ path: path.join(ausgabe, `maske-${breite}.png`), clip: {
+        x: 0, y: 0, width: groessen[breite][0], height: groessen[breite][1] } });
+      await page.close();
+    }
+    assert.ok(groessen[800][0] < groessen[1024][0] && groessen[1024][0] < groessen[1280][0],
+      JSON.stringify(groessen));
+  },
+};
+
+let gescheitert = 0;
+for (const [name, fall] of Object.entries(faelle)) {
+  if (gewaehlt.length && !gewaehlt.some((g) => name.includes(g))) continue;
+  try {
+    await fall();
+    console.log(`ok      ${name}`);
+  } catch (e) {
+    gescheitert += 1;
+    console.log(`FAILED  ${name}\n        ${e.message.split('\n').join('\n        ')}`);
+  }
+  for (const page of await browser.pages()) if (page.url() !== 'about:blank') await page.close();
+}
+await browser.close();
+server.close();
+console.log(gescheitert ? `${gescheitert} failed` : 'all passed');
+process.exit(gescheitert ? 1 : 0);
