@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <map>
 
-#include "ModbusKarte.h"
+#include "ModbusMap.h"
 #include "Options.h"
 #include "platform/Failure.h"
 
@@ -43,23 +43,23 @@ const FieldDefinition* DefinitionNamed(const std::string& label) {
 }  // namespace
 
 struct ControllerBinding::Bound {
-    std::map<std::string, std::shared_ptr<ModbusFeld>> fields;
+    std::map<std::string, std::shared_ptr<ModbusField>> fields;
 };
 
 ControllerBinding::ControllerBinding(const std::string& address, const std::filesystem::path& map)
     : bound_(std::make_unique<Bound>()) {
     const auto [host, port] = HostAndPort(address);
-    std::vector<KartenFeld> entries = LiesKarte(map);
-    for (KartenFeld& entry : entries) {
+    std::vector<MapField> entries = ReadMap(map);
+    for (MapField& entry : entries) {
         const FieldDefinition* definition = DefinitionNamed(entry.name);
         if (!definition) {
-            throw UsageError(map.string() + ":" + std::to_string(entry.zeile) +
+            throw UsageError(map.string() + ":" + std::to_string(entry.line) +
                              ": the screen has no field '" + entry.name + "'");
         }
         // The screen decides how its field shows its background.
-        entry.variable.typName = definition->typeName;
+        entry.variable.typeName = definition->typeName;
     }
-    bound_->fields = BindeKarte(std::move(entries), host, port);
+    bound_->fields = BindMap(std::move(entries), host, port);
     current = this;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "ModbusFehler.h"
+#include "ModbusErrors.h"
 #include "intern/Failures.h"
 
 namespace kelvo::modbus {
@@ -88,7 +88,7 @@ Failure Connection::Reason() const {
     if (!error_.empty()) {
         text += ": " + error_;
     }
-    return Failure(modbusfehler::kKeineVerbindung, text, modbusfehler::kModbusSource);
+    return Failure(modbuserrors::kNoConnection, text, modbuserrors::kModbusSource);
 }
 
 Reply* Connection::Read(uint8_t unit, uint16_t address, uint16_t count,

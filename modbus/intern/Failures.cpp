@@ -1,6 +1,6 @@
 #include "intern/Failures.h"
 
-#include "ModbusFehler.h"
+#include "ModbusErrors.h"
 
 namespace kelvo::modbus {
 
@@ -41,38 +41,38 @@ std::string ExceptionText(int code) {
 }
 
 Failure Refused(const std::string& what, const std::string& server, int code) {
-    return Failure(modbusfehler::kAbgelehnt,
+    return Failure(modbuserrors::kRefused,
                    "The controller at " + server + " refused " + what + ": " + ExceptionText(code),
-                   modbusfehler::kModbusSource);
+                   modbuserrors::kModbusSource);
 }
 
 Failure TimedOut(const std::string& what, const std::string& server,
                  std::chrono::milliseconds deadline) {
-    return Failure(modbusfehler::kZeitueberschreitung,
+    return Failure(modbuserrors::kTimedOut,
                    "The controller at " + server + " did not answer " + what + " within " +
                        std::to_string(deadline.count()) + " ms",
-                   modbusfehler::kModbusSource);
+                   modbuserrors::kModbusSource);
 }
 
 Failure Lost(const std::string& what, const std::string& server) {
     return Failure(
-        modbusfehler::kVerbindungVerloren,
+        modbuserrors::kConnectionLost,
         "The connection to the controller at " + server + " was lost before it answered " + what,
-        modbusfehler::kModbusSource);
+        modbuserrors::kModbusSource);
 }
 
 Failure Mismatched(const std::string& what, const std::string& server, const std::string& why) {
     return Failure(
-        modbusfehler::kUnpassendeAntwort,
+        modbuserrors::kMismatchedReply,
         "The controller at " + server + " sent a reply that does not answer " + what + ": " + why,
-        modbusfehler::kModbusSource);
+        modbuserrors::kModbusSource);
 }
 
 Failure Unusable(const std::string& what, const std::string& server, const std::string& why) {
     return Failure(
-        modbusfehler::kAntwortFehlerhaft,
+        modbuserrors::kMalformedReply,
         "The answer of the controller at " + server + " to " + what + " could not be used: " + why,
-        modbusfehler::kModbusSource);
+        modbuserrors::kModbusSource);
 }
 
 }  // namespace kelvo::modbus

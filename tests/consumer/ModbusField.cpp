@@ -1,6 +1,6 @@
 // A host with a field on a controller that is not there: the field is made, and its Value fails
 // with the Modbus fields' own failure, not with a crash or a value.
-#include <ModbusFeld.h>
+#include <ModbusField.h>
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -14,15 +14,15 @@ int main(int argc, char** argv) {
     variable.port = 1;
     variable.decPoint = 1;
     variable.limitMax = 300;
-    const auto field = kelvo::ModbusFeld::Erzeuge(variable);
+    const auto field = kelvo::ModbusField::Create(variable);
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     app.exec();
     try {
         field->Get("Value");
         consumer::Check(false, "Value read without a controller");
     } catch (const kelvo::Failure& f) {
-        consumer::Check(f.Number() == kelvo::modbusfehler::kKeineVerbindung &&
-                            f.Source() == std::string(kelvo::modbusfehler::kModbusSource),
+        consumer::Check(f.Number() == kelvo::modbuserrors::kNoConnection &&
+                            f.Source() == std::string(kelvo::modbuserrors::kModbusSource),
                         "Value fails with another failure: " + f.Description());
     }
     return consumer::ExitCode();

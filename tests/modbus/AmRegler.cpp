@@ -20,24 +20,24 @@ void AmRegler::StarteRegler(QStringList argumente) {
     regler->Starte();
 }
 
-std::shared_ptr<ModbusFeld> AmRegler::FeldAmRegler(VarType typ, uint16_t adresse, int16_t decPoint,
-                                                   double min, double max, Wortfolge folge) {
+std::shared_ptr<ModbusField> AmRegler::FeldAmRegler(VarType typ, uint16_t adresse, int16_t decPoint,
+                                                    double min, double max, WordOrder folge) {
     ModbusVariable v;
     v.server = "127.0.0.1";
     v.port = regler->Port();
-    v.adresse = adresse;
-    v.typ = typ;
-    v.wortfolge = folge;
+    v.address = adresse;
+    v.type = typ;
+    v.wordOrder = folge;
     v.decPoint = decPoint;
     v.limitMin = min;
     v.limitMax = max;
-    v.abfrage = std::chrono::milliseconds(100);
-    v.zeitlimit = zeitlimit;
-    return ModbusFeld::Erzeuge(v);
+    v.poll = std::chrono::milliseconds(100);
+    v.timeout = zeitlimit;
+    return ModbusField::Create(v);
 }
 
-void AmRegler::Oeffne(const std::shared_ptr<ModbusFeld>& modbusFeld) {
-    ASSERT_TRUE(Warte([&] { return modbusFeld->HatWert(); })) << "the field read no value";
+void AmRegler::Oeffne(const std::shared_ptr<ModbusField>& modbusFeld) {
+    ASSERT_TRUE(Warte([&] { return modbusFeld->HasValue(); })) << "the field read no value";
     if (!maske) {
         Erzeuge();
     }

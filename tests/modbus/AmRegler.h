@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ModbusFeld.h"
+#include "ModbusField.h"
 #include "Steuerung.h"
 #include "support/Prueffeld.h"
 
@@ -23,12 +23,12 @@ class AmRegler : public Prueffeld {
     void StarteRegler(QStringList argumente = {});
 
     // A field on the controller, polled every 100 ms.
-    std::shared_ptr<ModbusFeld> FeldAmRegler(VarType typ, uint16_t adresse, int16_t decPoint,
-                                             double min, double max,
-                                             Wortfolge folge = Wortfolge::HoheZuerst);
+    std::shared_ptr<ModbusField> FeldAmRegler(VarType typ, uint16_t adresse, int16_t decPoint,
+                                              double min, double max,
+                                              WordOrder folge = WordOrder::HighFirst);
 
     // Binds the field to the keypad and opens it, once the field has read its value.
-    void Oeffne(const std::shared_ptr<ModbusFeld>& modbusFeld);
+    void Oeffne(const std::shared_ptr<ModbusField>& modbusFeld);
 
     // The common start: a controller whose register 100 holds 1000, further arguments given,
     // and the keypad open on a one-decimal 16-bit field there (100.0, limits 0 to 300), with

@@ -11,7 +11,7 @@
 namespace kelvo::test {
 namespace {
 
-using namespace modbusfehler;
+using namespace modbuserrors;
 
 std::string Reason(WertFeld& field) {
     try {
@@ -34,23 +34,23 @@ class ControllerFault : public AmRegler {
         plc.reset();
     }
 
-    std::shared_ptr<ModbusFeld> Field(VarType type, uint16_t address, int16_t decPoint = 0) {
+    std::shared_ptr<ModbusField> Field(VarType type, uint16_t address, int16_t decPoint = 0) {
         ModbusVariable v;
         v.server = "127.0.0.1";
         v.port = plc->Port();
-        v.adresse = address;
-        v.typ = type;
+        v.address = address;
+        v.type = type;
         v.decPoint = decPoint;
         // Limits that the registers hold, whatever the type.
         v.limitMin = -3000;
         v.limitMax = 3000;
-        v.abfrage = std::chrono::milliseconds(100);
-        v.zeitlimit = zeitlimit;
-        return ModbusFeld::Erzeuge(v);
+        v.poll = std::chrono::milliseconds(100);
+        v.timeout = zeitlimit;
+        return ModbusField::Create(v);
     }
 
     // Binds the field to the keypad and starts it, whether or not the field has a value.
-    void Start(const std::shared_ptr<ModbusFeld>& field) {
+    void Start(const std::shared_ptr<ModbusField>& field) {
         Erzeuge();
         feld = field;
         maske->SetVariable(feld);
@@ -88,7 +88,7 @@ TEST_P(WriteAnsweredWrongly, FailsWithItsOwnNumberAndTheValueStaysUnconfirmed) {
 
     ASSERT_EQ(Host().berichte.size(), 1u);
     const Bericht& report = Host().berichte[0];
-    EXPECT_EQ(report.nummer, kUnpassendeAntwort);
+    EXPECT_EQ(report.nummer, kMismatchedReply);
     EXPECT_EQ(report.quelle, kModbusSource);
     EXPECT_TRUE(Contains(report.beschreibung,
                          "sent a reply that does not answer the write of "
@@ -97,7 +97,7 @@ TEST_P(WriteAnsweredWrongly, FailsWithItsOwnNumberAndTheValueStaysUnconfirmed) {
     EXPECT_TRUE(Contains(report.beschreibung, c.why)) << report.beschreibung;
     EXPECT_EQ(events->back(), "Fertig:frei");
     // Neither shown nor heard as written: the field has no value until it has read one anew.
-    EXPECT_EQ(Fehlernummer([&] { field->Get("Value"); }), kKeineVerbindung);
+    EXPECT_EQ(Fehlernummer([&] { field->Get("Value"); }), kNoConnection);
     for (const Variant& value : *heard) {
         EXPECT_TRUE(value.IsEmpty()) << "heard as written: " << ToText(value, ".");
     }
@@ -105,7 +105,7 @@ TEST_P(WriteAnsweredWrongly, FailsWithItsOwnNumberAndTheValueStaysUnconfirmed) {
     const auto requests = plc->Lines("request");
     ASSERT_FALSE(requests.empty());
     EXPECT_TRUE(Contains(requests.back().text, c.request)) << requests.back().text;
-    ASSERT_TRUE(Warte([&] { return Reconnected() && field->HatWert(); }));
+    ASSERT_TRUE(Warte([&] { return Reconnected() && field->HasValue(); }));
     EXPECT_EQ(field->Get("Value"), c.held);
 }
 
@@ -167,7 +167,7 @@ TEST_P(ReadAnsweredWrongly, IsNoValueAndTheKeypadReportsWhy) {
     EXPECT_EQ(Host().berichte[0].quelle, kModbusSource);
     // Each wrong reply ended its connection; the field came back and asked again.
     ASSERT_TRUE(Warte([&] { return plc->Lines("reply").size() >= 2 && Reconnected(); }));
-    EXPECT_FALSE(field->HatWert());
+    EXPECT_FALSE(field->HasValue());
     for (const auto& reply : plc->Lines("reply")) {
         EXPECT_TRUE(Contains(reply.text, std::string("fault=") + c.fault)) << reply.text;
     }
@@ -175,12 +175,12 @@ TEST_P(ReadAnsweredWrongly, IsNoValueAndTheKeypadReportsWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ReadAnsweredWrongly,
-    ::testing::Values(WrongRead{"function", kUnpassendeAntwort, "function 6 instead of 3"},
-                      WrongRead{"transaction", kUnpassendeAntwort, "transaction id"},
-                      WrongRead{"protocol", kUnpassendeAntwort, "protocol id 1 instead of 0"},
-                      WrongRead{"unit", kUnpassendeAntwort, "unit id 2 instead of 1"},
-                      WrongRead{"bytecount", kUnpassendeAntwort, "byte count 4 instead of 2"},
-                      WrongRead{"shortlength", kAntwortFehlerhaft, "its length field is 1"}),
+    ::testing::Values(WrongRead{"function", kMismatchedReply, "function 6 instead of 3"},
+                      WrongRead{"transaction", kMismatchedReply, "transaction id"},
+                      WrongRead{"protocol", kMismatchedReply, "protocol id 1 instead of 0"},
+                      WrongRead{"unit", kMismatchedReply, "unit id 2 instead of 1"},
+                      WrongRead{"bytecount", kMismatchedReply, "byte count 4 instead of 2"},
+                      WrongRead{"shortlength", kMalformedReply, "its length field is 1"}),
     [](const auto& info) { return std::string(info.param.fault); });
 
 TEST_F(ControllerFault, AReadThatNeverEndsFailsAtItsDeadlineAndTheFieldReconnects) {
@@ -189,11 +189,10 @@ TEST_F(ControllerFault, AReadThatNeverEndsFailsAtItsDeadlineAndTheFieldReconnect
     plc.emplace(
         QStringList{"--set", "100=1000", "--fault", "length", "--on", "read", "--times", "1"});
     const auto field = Field(VarType::I2, 100);
-    ASSERT_TRUE(Warte([&] {
-        return Fehlernummer([&] { field->Get("Value"); }) == kZeitueberschreitung;
-    })) << Reason(*field);
+    ASSERT_TRUE(Warte([&] { return Fehlernummer([&] { field->Get("Value"); }) == kTimedOut; }))
+        << Reason(*field);
     EXPECT_TRUE(Contains(Reason(*field), "within 300 ms")) << Reason(*field);
-    ASSERT_TRUE(Warte([&] { return field->HatWert(); })) << Reason(*field);
+    ASSERT_TRUE(Warte([&] { return field->HasValue(); })) << Reason(*field);
     EXPECT_EQ(field->Get("Value"), Variant(int16_t{1000}));
 
     const auto log = plc->Lines();
@@ -212,12 +211,12 @@ TEST_F(ControllerFault, AStallAfterGoodReadsShowsNoOldValueAsCurrent) {
     plc.emplace(QStringList{"--set", "100=1000", "--fault", "length", "--on", "read", "--skip", "3",
                             "--times", "1"});
     const auto field = Field(VarType::I2, 100);
-    ASSERT_TRUE(Warte([&] { return field->HatWert(); }));
+    ASSERT_TRUE(Warte([&] { return field->HasValue(); }));
     EXPECT_EQ(field->Get("Value"), Variant(int16_t{1000}));
     MbpollSchreibt(plc->Port(), 100, 1234);
-    ASSERT_TRUE(Warte([&] { return !field->HatWert(); }));
-    EXPECT_EQ(Fehlernummer([&] { field->Get("Value"); }), kZeitueberschreitung);
-    ASSERT_TRUE(Warte([&] { return field->HatWert(); })) << Reason(*field);
+    ASSERT_TRUE(Warte([&] { return !field->HasValue(); }));
+    EXPECT_EQ(Fehlernummer([&] { field->Get("Value"); }), kTimedOut);
+    ASSERT_TRUE(Warte([&] { return field->HasValue(); })) << Reason(*field);
     EXPECT_EQ(field->Get("Value"), Variant(int16_t{1234}));
 }
 
@@ -230,10 +229,10 @@ TEST_F(ControllerFault, AWriteWhoseReplyNeverEndsFailsAtItsDeadlineAndReadsGoOn)
     Druecke("ok");
 
     ASSERT_EQ(Host().berichte.size(), 1u);
-    EXPECT_EQ(Host().berichte[0].nummer, kZeitueberschreitung);
+    EXPECT_EQ(Host().berichte[0].nummer, kTimedOut);
     EXPECT_TRUE(Contains(Host().berichte[0].beschreibung, "the write of register 100"))
         << Host().berichte[0].beschreibung;
-    ASSERT_TRUE(Warte([&] { return Reconnected() && field->HatWert(); })) << Reason(*field);
+    ASSERT_TRUE(Warte([&] { return Reconnected() && field->HasValue(); })) << Reason(*field);
     EXPECT_EQ(field->Get("Value"), Variant(int16_t{2125}));
     const auto replies = plc->Lines("reply");
     EXPECT_TRUE(Contains(replies.back().text, "function=3 fault=none")) << replies.back().text;
@@ -250,8 +249,8 @@ TEST_F(ControllerFault, TheReconnectPauseDoublesWhileNoRequestIsAnswered) {
     for (size_t i = 1; i < 5; ++i, pause *= 2) {
         EXPECT_GE(accepts[i].ms - accepts[i - 1].ms, pause * 9 / 10) << "pause " << i;
     }
-    EXPECT_FALSE(field->HatWert());
-    EXPECT_EQ(Fehlernummer([&] { field->Get("Value"); }), kKeineVerbindung);
+    EXPECT_FALSE(field->HasValue());
+    EXPECT_EQ(Fehlernummer([&] { field->Get("Value"); }), kNoConnection);
 }
 
 }  // namespace

@@ -3,17 +3,17 @@
 #include <sstream>
 
 #include "AmRegler.h"
-#include "ModbusKarte.h"
+#include "ModbusMap.h"
 #include "support/Fehlernummer.h"
 
 namespace kelvo::test {
 namespace {
 
-using namespace modbusfehler;
+using namespace modbuserrors;
 
-std::vector<KartenFeld> Lies(const std::string& text) {
+std::vector<MapField> Lies(const std::string& text) {
     std::istringstream ein(text);
-    return LiesKarte(ein, "screen.map");
+    return ReadMap(ein, "screen.map");
 }
 
 TEST(Karte, NenntDieFelderMitIhrenRegisternUndDenVorgabenDavor) {
@@ -38,25 +38,25 @@ TEST(Karte, NenntDieFelderMitIhrenRegisternUndDenVorgabenDavor) {
         "unit = 7\n"
         "typename = KTRVARIN\n");
     ASSERT_EQ(karte.size(), 2u);
-    const KartenFeld& temperatur = karte[0];
+    const MapField& temperatur = karte[0];
     EXPECT_EQ(temperatur.name, "Temperature setpoint");
-    EXPECT_EQ(temperatur.zeile, 6);
-    EXPECT_EQ(temperatur.variable.adresse, 100);
-    EXPECT_EQ(temperatur.variable.typ, VarType::I4);
-    EXPECT_EQ(temperatur.variable.wortfolge, Wortfolge::NiedrigeZuerst);
+    EXPECT_EQ(temperatur.line, 6);
+    EXPECT_EQ(temperatur.variable.address, 100);
+    EXPECT_EQ(temperatur.variable.type, VarType::I4);
+    EXPECT_EQ(temperatur.variable.wordOrder, WordOrder::LowFirst);
     EXPECT_EQ(temperatur.variable.decPoint, 1);
     EXPECT_EQ(temperatur.variable.limitMax, 250);
-    EXPECT_EQ(temperatur.variable.einheit, 3);
-    EXPECT_EQ(temperatur.variable.abfrage, std::chrono::milliseconds(250));
-    EXPECT_EQ(temperatur.variable.zeitlimit, std::chrono::milliseconds(800));
+    EXPECT_EQ(temperatur.variable.unit, 3);
+    EXPECT_EQ(temperatur.variable.poll, std::chrono::milliseconds(250));
+    EXPECT_EQ(temperatur.variable.timeout, std::chrono::milliseconds(800));
     EXPECT_TRUE(temperatur.variable.server.empty());
-    const KartenFeld& vorschub = karte[1];
-    EXPECT_EQ(vorschub.variable.typ, VarType::R4);
-    EXPECT_EQ(vorschub.variable.wortfolge, Wortfolge::HoheZuerst);
+    const MapField& vorschub = karte[1];
+    EXPECT_EQ(vorschub.variable.type, VarType::R4);
+    EXPECT_EQ(vorschub.variable.wordOrder, WordOrder::HighFirst);
     EXPECT_EQ(vorschub.variable.decPoint, 0);
     EXPECT_EQ(vorschub.variable.limitMin, 0.5);
-    EXPECT_EQ(vorschub.variable.einheit, 7);
-    EXPECT_EQ(vorschub.variable.typName, "KTRVARIN");
+    EXPECT_EQ(vorschub.variable.unit, 7);
+    EXPECT_EQ(vorschub.variable.typeName, "KTRVARIN");
 }
 
 struct Schlecht {
@@ -130,7 +130,7 @@ TEST(Karte, EineSchlechteKarteNenntDieZeileUndBindetNichts) {
             Lies(fall.text);
             ADD_FAILURE() << fall.name << ": read";
         } catch (const Failure& f) {
-            EXPECT_EQ(f.Number(), kUngueltig) << fall.name;
+            EXPECT_EQ(f.Number(), kInvalid) << fall.name;
             EXPECT_EQ(f.Source(), kModbusSource) << fall.name;
             EXPECT_EQ(f.Description().rfind(fall.meldung, 0), 0u)
                 << fall.name << ": " << f.Description();
@@ -150,7 +150,7 @@ TEST(Karte, GrenzenAmRandDessenWasDieRegisterFassenGeltenNoch) {
 }
 
 TEST(Karte, EineFehlendeDateiIstNichtGefunden) {
-    EXPECT_EQ(Fehlernummer([] { LiesKarte(std::filesystem::path("/nonexistent/screen.map")); }),
+    EXPECT_EQ(Fehlernummer([] { ReadMap(std::filesystem::path("/nonexistent/screen.map")); }),
               failure::kFileNotFound);
 }
 
@@ -160,25 +160,25 @@ TEST_F(AmRegler, EineGebundeneKarteLiestIhreFelderVomRegler) {
         "words = low-first\n"
         "[Temperature setpoint]\naddress = 100\ntype = int32\ndecimals = 1\nmin = 0\nmax = 250\n"
         "[Spindle speed]\naddress = 102\ntype = int16\nmin = 0\nmax = 3000\n");
-    const auto felder = BindeKarte(karte, "127.0.0.1", regler->Port());
+    const auto felder = BindMap(karte, "127.0.0.1", regler->Port());
     ASSERT_EQ(felder.size(), 2u);
     const auto& temperatur = felder.at("Temperature setpoint");
     const auto& drehzahl = felder.at("Spindle speed");
-    ASSERT_TRUE(Warte([&] { return temperatur->HatWert() && drehzahl->HatWert(); }));
+    ASSERT_TRUE(Warte([&] { return temperatur->HasValue() && drehzahl->HasValue(); }));
     EXPECT_EQ(temperatur->Get("Value"), Variant(int32_t{1850}));
     EXPECT_EQ(temperatur->Get("DecPoint"), Variant(int16_t{1}));
     EXPECT_EQ(drehzahl->Get("Value"), Variant(int16_t{1200}));
 }
 
 TEST(Karte, EineVonHandGemachteKarteMitEinemFehlerBindetKeinesIhrerFelder) {
-    std::vector<KartenFeld> karte(2);
+    std::vector<MapField> karte(2);
     karte[0].name = "Gut";
     karte[1].name = "Schlecht";
-    karte[1].variable.typ = VarType::String;
-    EXPECT_EQ(Fehlernummer([&] { BindeKarte(karte, "127.0.0.1", 1); }), kUngueltig);
-    karte[1].variable.typ = VarType::I2;
+    karte[1].variable.type = VarType::String;
+    EXPECT_EQ(Fehlernummer([&] { BindMap(karte, "127.0.0.1", 1); }), kInvalid);
+    karte[1].variable.type = VarType::I2;
     karte[1].name = "Gut";
-    EXPECT_EQ(Fehlernummer([&] { BindeKarte(karte, "127.0.0.1", 1); }), kUngueltig);
+    EXPECT_EQ(Fehlernummer([&] { BindMap(karte, "127.0.0.1", 1); }), kInvalid);
 }
 
 }  // namespace

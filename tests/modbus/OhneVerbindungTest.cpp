@@ -2,7 +2,7 @@
 // cannot be read opens empty, and OK writes only what the operator typed in it, never the value
 // committed into another field before.
 #include "AmRegler.h"
-#include "ModbusFehler.h"
+#include "ModbusErrors.h"
 #include "support/Ereignisse.h"
 
 namespace kelvo::test {
@@ -19,14 +19,14 @@ class OhneVerbindung : public AmRegler {
         StarteRegler({"--set", "100:int16=1850", "--set", "102:int16=3000"});
         sollwert = FeldAmRegler(VarType::I2, 100, 1, 0, 300);
         drehzahl = FeldAmRegler(VarType::I2, 102, 0, 0, 6000);
-        ASSERT_TRUE(Warte([&] { return sollwert->HatWert(); }));
+        ASSERT_TRUE(Warte([&] { return sollwert->HasValue(); }));
         Oeffne(drehzahl);
         regler->Stoppe();
-        ASSERT_TRUE(Warte([&] { return !drehzahl->HatWert() && !sollwert->HatWert(); }));
+        ASSERT_TRUE(Warte([&] { return !drehzahl->HasValue() && !sollwert->HasValue(); }));
         Tippe("123");
         Druecke("ok");
         ASSERT_FALSE(Host().berichte.empty());
-        EXPECT_EQ(Host().berichte.back().nummer, modbusfehler::kKeineVerbindung);
+        EXPECT_EQ(Host().berichte.back().nummer, modbuserrors::kNoConnection);
 
         Host().berichte.clear();
         feld = sollwert;
@@ -34,18 +34,18 @@ class OhneVerbindung : public AmRegler {
         maske->SetStartNachVorgang(true);
         ereignisse = Mithoeren(*maske);
         ASSERT_FALSE(Host().berichte.empty());
-        EXPECT_EQ(Host().berichte.front().nummer, modbusfehler::kKeineVerbindung);
+        EXPECT_EQ(Host().berichte.front().nummer, modbuserrors::kNoConnection);
         EXPECT_EQ(Anzeige(), "");
         EXPECT_EQ(Etikett("Ausgabe").StoredCaption(), "");
 
         regler->Starte();
-        ASSERT_TRUE(Warte([&] { return sollwert->HatWert(); }));
+        ASSERT_TRUE(Warte([&] { return sollwert->HasValue(); }));
         EXPECT_EQ(sollwert->Get("Value"), Variant(int16_t{1850}));
         Host().berichte.clear();
     }
 
-    std::shared_ptr<ModbusFeld> sollwert;
-    std::shared_ptr<ModbusFeld> drehzahl;
+    std::shared_ptr<ModbusField> sollwert;
+    std::shared_ptr<ModbusField> drehzahl;
     std::shared_ptr<std::vector<std::string>> ereignisse;
 };
 

@@ -7,7 +7,7 @@
 namespace kelvo::test {
 namespace {
 
-using namespace modbusfehler;
+using namespace modbuserrors;
 
 // The leading number of what mbpoll shows ("65411 (-125)" shows 65411, and -125 as signed).
 struct SechzehnBit {
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Werte, SchreibenAmRegler,
 struct ZweiRegister {
     const char* name;
     VarType typ;
-    Wortfolge folge;
+    WordOrder folge;
     int16_t decPoint;
     const char* getippt;
     Variant value;
@@ -73,23 +73,23 @@ TEST_P(ZweiRegisterAmRegler, StehenInDerEingestelltenWortfolge) {
     EXPECT_TRUE(Host().berichte.empty());
     EXPECT_EQ(feld->Get("Value"), fall.value);
     // mbpoll reads the lower word first unless told -B.
-    const bool hoheZuerst = fall.folge == Wortfolge::HoheZuerst;
+    const bool hoheZuerst = fall.folge == WordOrder::HighFirst;
     EXPECT_EQ(MbpollLiest(regler->Port(), 200, fall.mbpollTyp, hoheZuerst), fall.mbpoll);
     EXPECT_NE(MbpollLiest(regler->Port(), 200, fall.mbpollTyp, !hoheZuerst), fall.mbpoll);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Typen, ZweiRegisterAmRegler,
-    ::testing::Values(ZweiRegister{"int32_hohe_zuerst", VarType::I4, Wortfolge::HoheZuerst, 2,
+    ::testing::Values(ZweiRegister{"int32_hohe_zuerst", VarType::I4, WordOrder::HighFirst, 2,
                                    "1234,56", Variant(int32_t{123456}), "4:int", "123456"},
-                      ZweiRegister{"int32_niedrige_zuerst", VarType::I4, Wortfolge::NiedrigeZuerst,
-                                   2, "1234,56", Variant(int32_t{123456}), "4:int", "123456"},
-                      ZweiRegister{"int32_negativ", VarType::I4, Wortfolge::HoheZuerst, 0, "70000-",
+                      ZweiRegister{"int32_niedrige_zuerst", VarType::I4, WordOrder::LowFirst, 2,
+                                   "1234,56", Variant(int32_t{123456}), "4:int", "123456"},
+                      ZweiRegister{"int32_negativ", VarType::I4, WordOrder::HighFirst, 0, "70000-",
                                    Variant(int32_t{-70000}), "4:int", "-70000"},
-                      ZweiRegister{"single_hohe_zuerst", VarType::R4, Wortfolge::HoheZuerst, 2,
+                      ZweiRegister{"single_hohe_zuerst", VarType::R4, WordOrder::HighFirst, 2,
                                    "12,75", Variant(12.75f), "4:float", "12.75"},
-                      ZweiRegister{"single_niedrige_zuerst", VarType::R4, Wortfolge::NiedrigeZuerst,
-                                   2, "12,75", Variant(12.75f), "4:float", "12.75"}),
+                      ZweiRegister{"single_niedrige_zuerst", VarType::R4, WordOrder::LowFirst, 2,
+                                   "12,75", Variant(12.75f), "4:float", "12.75"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Ablehnung {
@@ -106,7 +106,7 @@ TEST_P(AblehnungAmRegler, DerBerichtNenntDieAusnahmeDesReglers) {
 
     ASSERT_EQ(Host().berichte.size(), 1u);
     const Bericht& bericht = Host().berichte[0];
-    EXPECT_EQ(bericht.nummer, kAbgelehnt);
+    EXPECT_EQ(bericht.nummer, kRefused);
     EXPECT_EQ(bericht.quelle, kModbusSource);
     EXPECT_NE(bericht.beschreibung.find(GetParam().name), std::string::npos)
         << bericht.beschreibung;
@@ -133,14 +133,14 @@ TEST_F(AmRegler, EinReglerDerVorOkEndetLaesstDasSchreibenScheiternUndZeigtDannSe
 
     EXPECT_EQ(*ereignisse, std::vector<std::string>{"Fertig:frei"});
     ASSERT_EQ(Host().berichte.size(), 1u);
-    EXPECT_EQ(Host().berichte[0].nummer, kVerbindungVerloren);
+    EXPECT_EQ(Host().berichte[0].nummer, kConnectionLost);
     EXPECT_EQ(Host().berichte[0].quelle, kModbusSource);
     EXPECT_EQ(Host().berichte[0].text, "###U:### ###B:false### ###F:0###TasteOk_Click");
-    const auto modbusFeld = std::static_pointer_cast<ModbusFeld>(feld);
-    EXPECT_EQ(Fehlernummer([&] { modbusFeld->Get("Value"); }), kKeineVerbindung);
+    const auto modbusFeld = std::static_pointer_cast<ModbusField>(feld);
+    EXPECT_EQ(Fehlernummer([&] { modbusFeld->Get("Value"); }), kNoConnection);
 
     regler->Starte();
-    ASSERT_TRUE(Warte([&] { return modbusFeld->HatWert(); }));
+    ASSERT_TRUE(Warte([&] { return modbusFeld->HasValue(); }));
     EXPECT_EQ(modbusFeld->Get("Value"), Variant(int16_t{1000}));
 }
 
@@ -151,19 +151,19 @@ TEST_F(AmRegler, EinReglerDerNichtAntwortetLaesstDasSchreibenNachDemZeitlimitSch
     Druecke("ok");
 
     ASSERT_EQ(Host().berichte.size(), 1u);
-    EXPECT_EQ(Host().berichte[0].nummer, kZeitueberschreitung);
+    EXPECT_EQ(Host().berichte[0].nummer, kTimedOut);
     EXPECT_NE(Host().berichte[0].beschreibung.find("within 300 ms"), std::string::npos)
         << Host().berichte[0].beschreibung;
     // Whatever the controller sends after that cannot be told from an answer to a later request:
     // the field lets go of the connection, and has no value until it has read one on the next.
-    EXPECT_EQ(Fehlernummer([&] { feld->Get("Value"); }), kKeineVerbindung);
+    EXPECT_EQ(Fehlernummer([&] { feld->Get("Value"); }), kNoConnection);
     // The controller that wakes up took the write late; the field shows what it then holds,
     // read from it, and never sends the write again.
     regler->Weiter();
     ASSERT_TRUE(Warte([&] { return MbpollLiest(regler->Port(), 100) == "2125"; }));
-    const auto modbusFeld = std::static_pointer_cast<ModbusFeld>(feld);
+    const auto modbusFeld = std::static_pointer_cast<ModbusField>(feld);
     ASSERT_TRUE(Warte(
-        [&] { return modbusFeld->HatWert() && feld->Get("Value") == Variant(int16_t{2125}); }));
+        [&] { return modbusFeld->HasValue() && feld->Get("Value") == Variant(int16_t{2125}); }));
 }
 
 TEST_F(AmRegler, WaehrendDesWartensAufDieAntwortDarfDerHostLoslassen) {
@@ -180,9 +180,9 @@ TEST_F(AmRegler, WaehrendDesWartensAufDieAntwortDarfDerHostLoslassen) {
     });
     Druecke("ok");
 
-    EXPECT_EQ(zweitesSchreiben, kBeschaeftigt);
+    EXPECT_EQ(zweitesSchreiben, kBusy);
     ASSERT_EQ(Host().berichte.size(), 1u);
-    EXPECT_EQ(Host().berichte[0].nummer, kZeitueberschreitung);
+    EXPECT_EQ(Host().berichte[0].nummer, kTimedOut);
     EXPECT_EQ(maske, nullptr);
     EXPECT_EQ(feld, nullptr);
 }

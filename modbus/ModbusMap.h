@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ModbusFeld.h"
+#include "ModbusField.h"
 #include "ModbusVariable.h"
 #include "platform/Export.h"
 
@@ -25,21 +25,22 @@ namespace kelvo {
 
 // One field of a map: its name, the line its entry starts on, and its variable. The map does not
 // name the controller: server and port are left for the binding.
-struct KartenFeld {
+struct MapField {
     std::string name;
-    int zeile = 0;
+    int line = 0;
     ModbusVariable variable;
 };
 
-// Reads a map. The first fault found fails with modbusfehler::kUngueltig and a description
+// Reads a map. The first fault found fails with modbuserrors::kInvalid and a description
 // "FILE:LINE: what is wrong"; a file that cannot be read fails with failure::kFileNotFound.
-KELVO_EXPORT std::vector<KartenFeld> LiesKarte(const std::filesystem::path& datei);
+KELVO_EXPORT std::vector<MapField> ReadMap(const std::filesystem::path& file);
 // The same from a text; `name` stands for the file in the descriptions.
-KELVO_EXPORT std::vector<KartenFeld> LiesKarte(std::istream& text, const std::string& name);
+KELVO_EXPORT std::vector<MapField> ReadMap(std::istream& text, const std::string& name);
 
 // A field for each entry, on the controller at server:port, by the entries' names. Every
 // variable is checked before the first field is made, so a fault binds nothing.
-KELVO_EXPORT std::map<std::string, std::shared_ptr<ModbusFeld>> BindeKarte(
-    std::vector<KartenFeld> karte, const std::string& server, uint16_t port);
+KELVO_EXPORT std::map<std::string, std::shared_ptr<ModbusField>> BindMap(std::vector<MapField> map,
+                                                                         const std::string& server,
+                                                                         uint16_t port);
 
 }  // namespace kelvo

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ModbusFehler.h"
+#include "ModbusErrors.h"
 #include "ModbusVariable.h"
 #include "control/WertFeld.h"
 #include "platform/Export.h"
@@ -20,7 +20,7 @@ namespace kelvo {
 // Reading: the field reads its registers as soon as it is connected and then at every poll
 // interval; Value is the value last read. Before the first answer, while the connection is down
 // and after a read failed, reading Value fails with source "KelvoEingabemaske.Modbus" and a
-// description that says why (ModbusFehler.h); the keypad reports it and goes on.
+// description that says why (ModbusErrors.h); the keypad reports it and goes on.
 //
 // Writing Value sends it and waits for the controller's answer, at most the variable's time
 // limit, in an event loop that holds user input back, so no tap reaches a keypad meanwhile. A
@@ -33,44 +33,45 @@ namespace kelvo {
 // the thread that made it, which must run a Qt event loop (QCoreApplication or QApplication).
 // OnWrite is heard after every write and whenever Value changes by a read or becomes unreadable
 // (then the handler gets Empty).
-class KELVO_EXPORT ModbusFeld : public WertFeld, public std::enable_shared_from_this<ModbusFeld> {
-    struct Schluessel {
-        explicit Schluessel() = default;
+class KELVO_EXPORT ModbusField : public WertFeld, public std::enable_shared_from_this<ModbusField> {
+    struct Key {
+        explicit Key() = default;
     };
 
   public:
-    // Starts connecting and reading. Fails with modbusfehler::kUngueltig for a variable that
-    // cannot be bound (Pruefe), and with failure::kCannotCreate without a Qt application.
-    static std::shared_ptr<ModbusFeld> Erzeuge(ModbusVariable variable);
+    // Starts connecting and reading. Fails with modbuserrors::kInvalid for a variable that
+    // cannot be bound (Validate), and with failure::kCannotCreate without a Qt application.
+    static std::shared_ptr<ModbusField> Create(ModbusVariable variable);
 
-    ModbusFeld(Schluessel, ModbusVariable variable);
-    ~ModbusFeld() override;
+    ModbusField(Key, ModbusVariable variable);
+    ~ModbusField() override;
 
     Variant Get(const std::string& member) override;
     void Put(const std::string& member, const Variant& value) override;
 
     const ModbusVariable& Variable() const { return variable_; }
     // Whether Value can be read now.
-    bool HatWert() const { return !grund_; }
+    bool HasValue() const { return !reason_; }
 
   private:
-    struct Innen;
+    struct Inner;
 
-    void Beginne();
-    void Lies();
-    void Schreibe(const Variant& value);
-    void Verfuegbar(const Variant& wert);
-    void NichtVerfuegbar(const Failure& grund);
-    void Melde(const Variant& wert);
-    std::string Register(const char* vorgang) const;
+    void Start();
+    void Read();
+    void Write(const Variant& value);
+    void Available(const Variant& value);
+    void Unavailable(const Failure& reason);
+    void Announce(const Variant& value);
+    // "the read of register 100 and 101 of unit 1", for the descriptions of failures.
+    std::string Registers(const char* request) const;
 
     ModbusVariable variable_;
-    std::optional<Failure> grund_;
-    std::unique_ptr<Innen> innen_;
-    bool liest_ = false;
-    bool schreibt_ = false;
+    std::optional<Failure> reason_;
+    std::unique_ptr<Inner> inner_;
+    bool reading_ = false;
+    bool writing_ = false;
     // Counts the writes, so that a read sent before a write does not overwrite what it wrote.
-    uint64_t stand_ = 0;
+    uint64_t writes_ = 0;
 };
 
 }  // namespace kelvo
