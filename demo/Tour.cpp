@@ -55,7 +55,7 @@ QAccessibleInterface* Part(QWidget* keypad, const std::string& name) {
     QAccessibleInterface* whole = keypad ? QAccessible::queryAccessibleInterface(keypad) : nullptr;
     for (int i = 0; whole && i < whole->childCount(); ++i) {
         QAccessibleInterface* part = whole->child(i);
-        if (part && part->text(QAccessible::Description).toStdString() == name) {
+        if (part && part->text(QAccessible::UserText).toStdString() == name) {
             return part;
         }
     }

@@ -111,7 +111,7 @@ QString KelvoEingabemaskeQuick::kommaZeichen() const {
 QRectF KelvoEingabemaskeQuick::taste(const QString& name) const {
     QAccessibleInterface* keypad =
         QAccessible::queryAccessibleInterface(const_cast<KelvoEingabemaskeQuick*>(this));
-    for (const QAccessible::Text art : {QAccessible::Description, QAccessible::Name}) {
+    for (const QAccessible::Text art : {QAccessible::UserText, QAccessible::Name}) {
         for (int i = 0; keypad && i < keypad->childCount(); ++i) {
             QAccessibleInterface* kind = keypad->child(i);
             if (kind && kind->text(art) == name) {

@@ -1,5 +1,9 @@
 #include "backend/ItemAccessible.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "backend/HostBridge.h"
 #include "backend/QtGeometry.h"
 #include "painted/PaintedBackend.h"
@@ -10,12 +14,43 @@ namespace kelvo::qt {
 
 namespace {
 
-// Keys that show a picture or a symbol, by the name a reader says for them.
+// What a reader says for the children of the keypad whose caption is a picture, a symbol or a
+// placeholder (name, none where the caption is said), and what each does (description).
 struct Spoken {
     const char* item;
     const char* name;
+    const char* description;
 };
-constexpr Spoken kSpoken[] = {{"TasteOk", "OK"}, {"ESC", "ESC"}, {"TasteDel", "Delete"}};
+constexpr Spoken kSpoken[] = {
+    {"TasteOk", "OK", "Commits the value"},
+    {"ESC", "ESC", "Ends the entry and leaves the field as it was"},
+    {"TasteDel", "Delete", "Deletes the last character"},
+    {"TastePunkt", nullptr, "Decimal separator"},
+    {"TastePlMi", nullptr, "Changes the sign"},
+    {"Plus1", nullptr, "Raises the value by one step, faster while held"},
+    {"Minus1", nullptr, "Lowers the value by one step, faster while held"},
+    {"Ausgabe", nullptr, "Display"},
+    {"Warnung", nullptr, "Warning"},
+    {"Eingabe", "Entry locked", "Only ESC ends the entry"},
+};
+
+const Spoken* SpokenFor(const std::string& item) {
+    for (const Spoken& s : kSpoken) {
+        if (item == s.item) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+// The digit keys are "Taste0" to "Taste9".
+QString DigitDescription(const std::string& item) {
+    constexpr std::string_view kTaste = "Taste";
+    if (item.size() == kTaste.size() + 1 && item.starts_with(kTaste) && std::isdigit(item.back())) {
+        return QStringLiteral("Digit ") + QChar::fromLatin1(item.back());
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -50,21 +85,27 @@ QString ItemAccessible::text(QAccessible::Text t) const {
     if (!item) {
         return {};
     }
-    if (t == QAccessible::Description) {
-        return QString::fromStdString(item->Name());
+    const Spoken* spoken = SpokenFor(item->Name());
+    switch (t) {
+        case kDesignName:
+            return QString::fromStdString(item->Name());
+        case QAccessible::Description:
+            return spoken ? QString::fromLatin1(spoken->description)
+                          : DigitDescription(item->Name());
+        case QAccessible::Name:
+        case QAccessible::Value:
+            break;
+        default:
+            return {};
     }
     if (const auto* label = dynamic_cast<const PaintedLabel*>(item.get())) {
-        return t == QAccessible::Name || t == QAccessible::Value
-                   ? QString::fromStdString(label->Text())
-                   : QString();
+        return QString::fromStdString(label->Text());
     }
     if (t != QAccessible::Name) {
         return {};
     }
-    for (const Spoken& s : kSpoken) {
-        if (item->Name() == s.item) {
-            return QString::fromLatin1(s.name);
-        }
+    if (spoken && spoken->name) {
+        return QString::fromLatin1(spoken->name);
     }
     if (const auto* key = dynamic_cast<const PaintedKey*>(item.get())) {
         return QString::fromStdString(key->Text());
@@ -100,7 +141,9 @@ QAccessible::State ItemAccessible::state() const {
         s.invalid = true;
         return s;
     }
-    s.invisible = !item->Shown();
+    // A child shows only while its keypad does: a keypad hidden after its entry hides its keys.
+    const QAccessibleInterface* host = parent();
+    s.invisible = !item->Shown() || !host || host->state().invisible;
     if (const auto* key = dynamic_cast<const PaintedKey*>(item.get())) {
         s.disabled = !key->Enabled();
         s.pressed = key->Down();
@@ -116,7 +159,38 @@ void* ItemAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ActionInterface && role() == QAccessible::Button) {
         return static_cast<QAccessibleActionInterface*>(this);
     }
+    if (type == QAccessible::TextInterface && role() == QAccessible::StaticText) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
     return nullptr;
+}
+
+QString ItemAccessible::Caption() const {
+    const auto label = std::dynamic_pointer_cast<PaintedLabel>(item_.lock());
+    return label ? QString::fromStdString(label->Text()) : QString();
+}
+
+QString ItemAccessible::text(int startOffset, int endOffset) const {
+    const QString caption = Caption();
+    const int start = std::clamp(startOffset, 0, static_cast<int>(caption.size()));
+    const int end = endOffset < 0 ? static_cast<int>(caption.size())
+                                  : std::clamp(endOffset, start, static_cast<int>(caption.size()));
+    return caption.mid(start, end - start);
+}
+
+int ItemAccessible::characterCount() const {
+    return static_cast<int>(Caption().size());
+}
+
+void ItemAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString ItemAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }
 
 QStringList ItemAccessible::actionNames() const {

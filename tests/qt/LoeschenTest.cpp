@@ -55,7 +55,7 @@ class Loeschen : public QtPrueffeld, public ::testing::WithParamInterface<Fall> 
             case Weg::Zugang: {
                 QAccessibleInterface* ganzes = QAccessible::queryAccessibleInterface(maske);
                 for (int i = 0; i < ganzes->childCount(); ++i) {
-                    if (ganzes->child(i)->text(QAccessible::Description) == "TasteOk") {
+                    if (ganzes->child(i)->text(QAccessible::UserText) == "TasteOk") {
                         ganzes->child(i)->actionInterface()->doAction(
                             QAccessibleActionInterface::pressAction());
                         break;

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QSet>
 
 #include "QtPrueffeld.h"
@@ -15,7 +16,7 @@ class Zugaenglichkeit : public QtPrueffeld {
     QAccessibleInterface* Teil(const QString& name) const {
         QAccessibleInterface* ganzes = Ganzes();
         for (int i = 0; i < ganzes->childCount(); ++i) {
-            if (ganzes->child(i)->text(QAccessible::Description) == name) {
+            if (ganzes->child(i)->text(QAccessible::UserText) == name) {
                 return ganzes->child(i);
             }
         }
@@ -89,6 +90,81 @@ TEST_F(Zugaenglichkeit, MitDerMaskeGehenIhreTeile) {
     delete maske.data();
 
     EXPECT_EQ(QAccessible::accessibleInterface(ok), nullptr);
+}
+
+// What each child does, in words: no design name reaches a reader.
+TEST_F(Zugaenglichkeit, BeschreibungenSagenWasEinTeilTut) {
+    Erzeuge(1024);
+    Oeffne(Variant(int32_t{5}), Variant(int16_t{0}), Variant(0), Variant(9));
+    struct Fall {
+        const char* teil;
+        const char* beschreibung;
+    };
+    for (const Fall& f :
+         {Fall{"Taste7", "Digit 7"}, Fall{"Taste0", "Digit 0"},
+          Fall{"TasteOk", "Commits the value"},
+          Fall{"ESC", "Ends the entry and leaves the field as it was"},
+          Fall{"TasteDel", "Deletes the last character"}, Fall{"TastePunkt", "Decimal separator"},
+          Fall{"TastePlMi", "Changes the sign"}, Fall{"Ausgabe", "Display"},
+          Fall{"Eingabe", "Only ESC ends the entry"}}) {
+        SCOPED_TRACE(f.teil);
+        ASSERT_NE(Teil(f.teil), nullptr);
+        EXPECT_EQ(Teil(f.teil)->text(QAccessible::Description), f.beschreibung);
+    }
+    QAccessibleInterface* ganzes = Ganzes();
+    for (int i = 0; i < ganzes->childCount(); ++i) {
+        const QString beschreibung = ganzes->child(i)->text(QAccessible::Description);
+        EXPECT_FALSE(beschreibung.isEmpty())
+            << ganzes->child(i)->text(QAccessible::UserText).toStdString();
+        EXPECT_NE(beschreibung, ganzes->child(i)->text(QAccessible::UserText));
+    }
+}
+
+// The display reads as text, as a reader's text commands ask for it.
+TEST_F(Zugaenglichkeit, DieAnzeigeIstLesbarerText) {
+    Erzeuge(1024);
+    Oeffne(Variant(int32_t{1234}), Variant(int16_t{2}), Variant(0), Variant(999));
+    QAccessibleTextInterface* text = Teil("Ausgabe")->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 5);
+    EXPECT_EQ(text->text(0, -1), "12.34");
+    EXPECT_EQ(text->text(3, 5), "34");
+    EXPECT_EQ(text->text(4, 99), "4");
+    EXPECT_EQ(text->selectionCount(), 0);
+    EXPECT_EQ(Teil("TasteOk")->textInterface(), nullptr);
+}
+
+// Once the entry is over and the host hides the keypad, no key or display still shows.
+TEST_F(Zugaenglichkeit, MitDerVerborgenenMaskeVerbergenSichIhreTeile) {
+    Erzeuge(1024);
+    Oeffne(Variant(int32_t{5}), Variant(int16_t{0}), Variant(0), Variant(9));
+    ASSERT_FALSE(Teil("TasteOk")->state().invisible);
+    ASSERT_FALSE(Teil("Ausgabe")->state().invisible);
+    Teil("ESC")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    maske->hide();
+    QAccessibleInterface* ganzes = Ganzes();
+    EXPECT_TRUE(ganzes->state().invisible);
+    for (int i = 0; i < ganzes->childCount(); ++i) {
+        EXPECT_TRUE(ganzes->child(i)->state().invisible)
+            << ganzes->child(i)->text(QAccessible::UserText).toStdString();
+    }
+    maske->show();
+    EXPECT_FALSE(Teil("TasteOk")->state().invisible);
+}
+
+// A locked entry is told: the warning picture that blinks is named, and OK is disabled.
+TEST_F(Zugaenglichkeit, EineGesperrteEingabeWirdGesagt) {
+    parameter.insert_or_assign("parameter<.fph_vor>", Variant("True"));
+    parameter.insert_or_assign("Ch1.T_zyk_linie<.mw_keineeing>", Variant("True"));
+    Erzeuge(1024);
+    Oeffne(Variant(int32_t{5}), Variant(int16_t{0}), Variant(0), Variant(9));
+    QAccessibleInterface* bild = Teil("Eingabe");
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->role(), QAccessible::Graphic);
+    EXPECT_EQ(bild->text(QAccessible::Name), "Entry locked");
+    EXPECT_FALSE(bild->state().invisible);
+    EXPECT_TRUE(Teil("TasteOk")->state().disabled);
+    EXPECT_FALSE(Teil("ESC")->state().disabled);
 }
 
 }  // namespace
