@@ -113,7 +113,13 @@ bool KelvoEingabemaskeQt::event(QEvent* event) {
 
 void KelvoEingabemaskeQt::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    for (const QRect& exposed : event->region()) {
+    // Each rectangle of the region on its own: a painter clipped to one rectangle draws on its
+    // fast path, where one clipped to the whole region clips every pixel against the region.
+    const QRegion& region = event->region();
+    for (const QRect& exposed : region) {
+        if (region.rectCount() > 1) {
+            painter.setClipRect(exposed);
+        }
         d_->Keypad().Paint(painter, exposed);
     }
 }

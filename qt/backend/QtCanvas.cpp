@@ -1,8 +1,15 @@
 #include "backend/QtCanvas.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QStaticText>
 #include <QTransform>
+#include <charconv>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "backend/QtColours.h"
 #include "backend/QtFonts.h"
@@ -13,27 +20,77 @@ namespace kelvo::qt {
 
 namespace {
 
+// A text laid out in a font, shared by every caption of that text and font in the process.
+struct Shaped {
+    QStaticText text;
+    QFont font;
+};
+
 class QtTextLayout : public painted::TextLayout {
   public:
-    QtTextLayout(const std::string& text, const QFont& font)
-        : text_(QString::fromStdString(text)), font_(font) {
-        text_.setTextFormat(Qt::PlainText);
-        text_.prepare(QTransform(), font_);
-    }
+    explicit QtTextLayout(std::shared_ptr<const Shaped> shaped) : shaped_(std::move(shaped)) {}
     painted::SizeF Extent() const override {
-        const QSizeF size = text_.size();
+        const QSizeF size = shaped_->text.size();
         return {size.width(), size.height()};
     }
     // Drawn in the font it was laid out in: a painter's other font lays it out again.
     void Draw(QPainter& painter, QPointF at) const {
-        painter.setFont(font_);
-        painter.drawStaticText(at, text_);
+        painter.setFont(shaped_->font);
+        painter.drawStaticText(at, shaped_->text);
     }
 
   private:
-    QStaticText text_;
-    QFont font_;
+    std::shared_ptr<const Shaped> shaped_;
 };
+
+// What the process keeps: the shaped texts and the drawn faces. A keypad shows a few dozen of
+// each; the display's texts come and go, so a store that fills up starts afresh, and the texts
+// still shown stay with the captions that hold them.
+constexpr size_t kKeptTexts = 512;
+constexpr size_t kKeptFaces = 256;
+
+template <class Value>
+class Store {
+  public:
+    explicit Store(size_t most) : most_(most) {}
+    // The value kept under the name, or the one `make` makes, kept from then on.
+    template <class Make>
+    Value Get(const std::string& name, Make&& make) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (const auto it = kept_.find(name); it != kept_.end()) {
+                return it->second;
+            }
+        }
+        Value made = make();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (kept_.size() >= most_) {
+            kept_.clear();
+        }
+        return kept_.try_emplace(name, std::move(made)).first->second;
+    }
+
+  private:
+    size_t most_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Value> kept_;
+};
+
+Store<std::shared_ptr<const Shaped>>& Texts() {
+    static Store<std::shared_ptr<const Shaped>> texts(kKeptTexts);
+    return texts;
+}
+
+Store<QImage>& Faces() {
+    static Store<QImage> faces(kKeptFaces);
+    return faces;
+}
+
+std::string FontName(const painted::TextFont& font) {
+    char points[32];
+    const auto end = std::to_chars(points, points + sizeof points, font.points).ptr;
+    return std::string(points, end) + ' ' + std::to_string(font.weight);
+}
 
 const QImage* ImageOf(const Picture& picture, bool greyed) {
     const auto* loaded = dynamic_cast<const QtPicture*>(&picture);
@@ -58,7 +115,13 @@ void QtCanvas::Line(painted::Point a, painted::Point b, Colour colour) {
 
 std::unique_ptr<painted::TextLayout> QtCanvas::LayOut(const std::string& text,
                                                       const painted::TextFont& font) {
-    return std::make_unique<QtTextLayout>(text, ToQFont(font));
+    return std::make_unique<QtTextLayout>(Texts().Get(FontName(font) + ' ' + text, [&] {
+        auto shaped = std::make_shared<Shaped>(
+            Shaped{.text = QStaticText(QString::fromStdString(text)), .font = ToQFont(font)});
+        shaped->text.setTextFormat(Qt::PlainText);
+        shaped->text.prepare(QTransform(), shaped->font);
+        return std::shared_ptr<const Shaped>(std::move(shaped));
+    }));
 }
 
 double QtCanvas::Advance(const std::string& text, const painted::TextFont& font) {
@@ -96,6 +159,45 @@ void QtCanvas::DrawPicture(const Picture& picture, bool greyed, painted::PointF 
     painter_.setClipRect(ToQRect(*clip), Qt::IntersectClip);
     painter_.drawImage(QPointF(at.x, at.y), *image);
     painter_.restore();
+}
+
+// Kept only where a copy gives the very pixels drawing would: on an image target, whose format
+// the face is drawn in, with the box on whole device pixels at the target's scale.
+void QtCanvas::Kept(const std::string& look, const Picture* picture, const painted::Rect& box,
+                    const std::function<void(painted::Canvas&)>& draw) {
+    QPaintEngine* engine = painter_.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const QTransform& map = painter_.deviceTransform();
+    const qreal scale = painter_.device()->devicePixelRatio();
+    const QPointF corner = map.map(QPointF(box.Left(), box.Top()));
+    if (!device || device->devType() != QInternal::Image || box.IsEmpty() ||
+        map.type() > QTransform::TxScale || map.m11() != scale || map.m22() != scale ||
+        corner != corner.toPoint()) {
+        draw(*this);
+        return;
+    }
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    std::string name = look + ' ' + std::to_string(scale) + ' ' + std::to_string(format);
+    if (picture) {
+        const auto* loaded = dynamic_cast<const QtPicture*>(picture);
+        if (!loaded) {
+            draw(*this);
+            return;
+        }
+        // An image's key names its pixels: another picture, or the same one changed, has another.
+        name += ' ' + std::to_string(loaded->Image().cacheKey()) + ' ' +
+                std::to_string(loaded->Greyed().cacheKey());
+    }
+    const QImage face = Faces().Get(name, [&] {
+        QImage drawn(qRound(box.Width() * scale), qRound(box.Height() * scale), format);
+        drawn.setDevicePixelRatio(scale);
+        QPainter inside(&drawn);
+        inside.translate(-box.Left(), -box.Top());
+        QtCanvas canvas(inside);
+        draw(canvas);
+        return drawn;
+    });
+    painter_.drawImage(QPointF(box.Left(), box.Top()), face);
 }
 
 }  // namespace kelvo::qt

@@ -7,8 +7,10 @@
 namespace kelvo::qt {
 
 // The painted keypad's canvas on a QPainter, in the painter's logical pixels. Captions are laid
-// out as QStaticText, shaped once and drawn at every paint; pictures are those Qt loaded
-// (QtPictures.h).
+// out as QStaticText, shaped once per text and font in the process and shared by its keypads;
+// pictures are those Qt loaded (QtPictures.h). What is drawn as kept (a key's face) is drawn once
+// per look, size and kind of image in the process, into an image of the target's own format, and
+// copied from then on.
 class QtCanvas : public painted::Canvas {
   public:
     explicit QtCanvas(QPainter& painter) : painter_(painter) {}
@@ -22,6 +24,8 @@ class QtCanvas : public painted::Canvas {
     std::optional<painted::SizeF> PictureSize(const Picture& picture, bool greyed) override;
     void DrawPicture(const Picture& picture, bool greyed, painted::PointF at,
                      const painted::Rect* clip) override;
+    void Kept(const std::string& look, const Picture* picture, const painted::Rect& box,
+              const std::function<void(painted::Canvas&)>& draw) override;
 
   private:
     QPainter& painter_;

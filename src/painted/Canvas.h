@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,18 @@ class KELVO_EXPORT Canvas {
     virtual std::optional<SizeF> PictureSize(const Picture& picture, bool greyed) = 0;
     // The picture at its size with its top left corner at `at`, cut to `clip` where one is given.
     virtual void DrawPicture(const Picture& picture, bool greyed, PointF at, const Rect* clip) = 0;
+
+    // What `draw` draws over every pixel of `box`: a canvas that keeps what it drew draws it again
+    // from its store when the same `look` was drawn on a box of that size before. `look` names
+    // all that the drawing depends on but its place and the picture, which the canvas tells
+    // apart itself. By default it is drawn each time.
+    virtual void Kept(const std::string& look, const Picture* picture, const Rect& box,
+                      const std::function<void(Canvas&)>& draw) {
+        static_cast<void>(look);
+        static_cast<void>(picture);
+        static_cast<void>(box);
+        draw(*this);
+    }
 };
 
 }  // namespace kelvo::painted

@@ -1,5 +1,8 @@
 #include "painted/KeyFace.h"
 
+#include <charconv>
+#include <string>
+
 #include "painted/Look.h"
 
 namespace kelvo::painted {
@@ -29,14 +32,37 @@ int Whole(double length) {
     return length >= 0 ? static_cast<int>(length + 0.5) : static_cast<int>(length - 0.5);
 }
 
+// Everything the face depends on but its place and picture.
+std::string LookOf(const KeyLook& look) {
+    std::string name = std::to_string(look.place.Width()) + 'x' +
+                       std::to_string(look.place.Height()) + ' ' + std::to_string(look.face) +
+                       (look.down ? " down" : " up") + (look.enabled ? " on" : " off");
+    if (look.text && look.font) {
+        char points[32];
+        const auto end = std::to_chars(points, points + sizeof points, look.font->points).ptr;
+        name += ' ' + std::string(points, end) + ' ' + std::to_string(look.font->weight) + ' ' +
+                *look.text;
+    }
+    return name;
+}
+
 }  // namespace
 
 void KeyFace::Draw(Canvas& canvas, const KeyLook& look) {
+    canvas.Kept(LookOf(look), look.picture, look.place,
+                [this, &look](Canvas& c) { DrawFace(c, look); });
+}
+
+Rect KeyFace::Inside(const Rect& place) {
+    return place.Adjusted(kBevel, kBevel, -kBevel, -kBevel);
+}
+
+void KeyFace::DrawFace(Canvas& canvas, const KeyLook& look) {
     const Rect& r = look.place;
     const bool down = look.down;
     const bool enabled = look.enabled;
 
-    canvas.Fill(r.Adjusted(kBevel, kBevel, -kBevel, -kBevel), look.face);
+    canvas.Fill(Inside(r), look.face);
     if (down) {
         Bevel(canvas, r, look::kShade, look::kLit, look::kLit);
     } else {

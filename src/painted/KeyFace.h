@@ -23,9 +23,16 @@ struct KeyLook {
 // while the key is disabled. It paints every pixel of the key.
 class KeyFace {
   public:
+    // Drawn as a whole, so that a canvas that keeps its drawings draws a face it has drawn before
+    // as one picture.
     void Draw(Canvas& canvas, const KeyLook& look);
+    // The part of the key's place inside its bevel, where its caption and picture stand: all that
+    // enabling or disabling the key changes.
+    static Rect Inside(const Rect& place);
 
   private:
+    void DrawFace(Canvas& canvas, const KeyLook& look);
+
     FittedCaption caption_;
 };
 

@@ -40,6 +40,7 @@ std::shared_ptr<Surface> PaintedBackend::CreateSurface(const SurfaceDesign& desi
 template <class Item>
 std::shared_ptr<Item> PaintedBackend::Add(const ChildDesign& design) {
     auto item = std::make_shared<Item>(*this, design);
+    item->index_ = static_cast<int>(items_.size());
     items_.push_back(item);
     Update(item->Place());
     return item;
@@ -112,10 +113,8 @@ void PaintedBackend::Resize(painted::Size size) const {
 }
 
 void PaintedBackend::Tell(const PaintedItem& item, Change change) const {
-    for (size_t i = 0; host_ && i < items_.size(); ++i) {
-        if (items_[i].get() == &item) {
-            host_->Changed(static_cast<int>(i), change);
-        }
+    if (host_ && item.Index() >= 0) {
+        host_->Changed(item.Index(), change);
     }
 }
 
@@ -291,6 +290,9 @@ void PaintedBackend::SurfaceNotice(std::function<void()> SurfaceHandlers::*notic
 
 void PaintedBackend::Shown() {
     shown_ = true;
+    for (const auto& item : std::vector(items_)) {
+        item->Settle();
+    }
     SurfaceNotice(&SurfaceHandlers::show);
 }
 

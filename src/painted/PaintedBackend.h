@@ -29,7 +29,8 @@ namespace kelvo::painted {
 // Every notification runs on a copy of the handler with this back end and the receiving item
 // kept alive, and nothing after it touches the host unless it is still attached: any handler
 // may end the keypad and its host.
-class KELVO_EXPORT PaintedBackend : public Backend, public std::enable_shared_from_this<PaintedBackend> {
+class KELVO_EXPORT PaintedBackend : public Backend,
+                                    public std::enable_shared_from_this<PaintedBackend> {
   public:
     PaintedBackend(Host& host, Services services);
 

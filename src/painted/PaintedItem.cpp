@@ -30,11 +30,24 @@ void PaintedItem::Repaint() const {
 }
 
 void PaintedItem::Moved(const Rect& before) const {
+    if (!backend_.IsShown()) {
+        // Building the keypad sets each child's four sides one by one: nothing shows them yet.
+        settleFrom_ = unsettled_ ? settleFrom_.United(before) : before;
+        unsettled_ = true;
+        return;
+    }
     backend_.Moved(*this, before);
     if (before == place_) {
         backend_.Tell(*this, visible_ ? Change::Shown : Change::Hidden);
     } else {
         backend_.Tell(*this, Change::Moved);
+    }
+}
+
+void PaintedItem::Settle() const {
+    if (unsettled_) {
+        unsettled_ = false;
+        Moved(settleFrom_);
     }
 }
 

@@ -35,12 +35,19 @@ class KELVO_EXPORT PaintedItem {
     // sideways, where a caption must stand to be read whole.
     virtual void Paint(Canvas& canvas, const Rect& room) const = 0;
 
+    // Where it stands among the keypad's items, counted from the front.
+    int Index() const { return index_; }
+    // The keypad shows: a move made while it was hidden or being built is painted and told now,
+    // once, however many properties it took.
+    void Settle() const;
+
   protected:
     PaintedItem(PaintedBackend& backend, const ChildDesign& design);
 
     // Asks for the place to be painted again.
     void Repaint() const;
-    // The same, after the place or the visibility changed from `before`.
+    // The same, after the place or the visibility changed from `before`; while the keypad is
+    // not shown, kept for Settle.
     void Moved(const Rect& before) const;
     Rect Computed() const;
 
@@ -52,6 +59,13 @@ class KELVO_EXPORT PaintedItem {
     Font font_;
     TextFont shownFont_;
     Rect place_;
+
+  private:
+    friend class PaintedBackend;
+    int index_ = -1;
+    // A move not yet painted nor told: from where, and whether there is one.
+    mutable Rect settleFrom_;
+    mutable bool unsettled_ = false;
 };
 
 // The Control members of an interface on a painted item. A write that changes nothing is skipped.

@@ -13,7 +13,10 @@ PaintedKey::PaintedKey(PaintedBackend& backend, const ChildDesign& design)
 void PaintedKey::SetEnabled(bool enabled) {
     if (enabled != enabled_) {
         enabled_ = enabled;
-        Repaint();
+        // The face and bevel stay as they were: only the caption and picture grey or brighten.
+        if (visible_) {
+            backend_.Update(KeyFace::Inside(place_));
+        }
         backend_.Tell(*this, Change::Enabled);
     }
 }

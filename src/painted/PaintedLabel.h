@@ -26,6 +26,7 @@ class KELVO_EXPORT PaintedLabel : public PaintedControl<Label> {
     const std::string& Text() const { return text_; }
 
   private:
+    void Draw(Canvas& canvas, const Rect& room) const;
     // A blank's width in the shown font, measured again only when the font changed.
     double Blank(Canvas& canvas) const;
 
