@@ -290,8 +290,15 @@ void PaintedBackend::SurfaceNotice(std::function<void()> SurfaceHandlers::*notic
 
 void PaintedBackend::Shown() {
     shown_ = true;
+    // One rectangle for every child that moved unseen, rather than each child's old and new
+    // places and the labels they touch.
+    bool moved = false;
     for (const auto& item : std::vector(items_)) {
-        item->Settle();
+        moved = item->Settle() || moved;
+    }
+    if (moved && surface_) {
+        const painted::Size size = surface_->Size();
+        Update(Rect(0, 0, size.width, size.height));
     }
     SurfaceNotice(&SurfaceHandlers::show);
 }

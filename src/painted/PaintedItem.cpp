@@ -44,11 +44,14 @@ void PaintedItem::Moved(const Rect& before) const {
     }
 }
 
-void PaintedItem::Settle() const {
-    if (unsettled_) {
-        unsettled_ = false;
-        Moved(settleFrom_);
+bool PaintedItem::Settle() const {
+    if (!unsettled_) {
+        return false;
     }
+    unsettled_ = false;
+    backend_.Tell(
+        *this, settleFrom_ == place_ ? (visible_ ? Change::Shown : Change::Hidden) : Change::Moved);
+    return true;
 }
 
 }  // namespace kelvo::painted

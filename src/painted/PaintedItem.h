@@ -37,9 +37,9 @@ class KELVO_EXPORT PaintedItem {
 
     // Where it stands among the keypad's items, counted from the front.
     int Index() const { return index_; }
-    // The keypad shows: a move made while it was hidden or being built is painted and told now,
-    // once, however many properties it took.
-    void Settle() const;
+    // The keypad shows: a move made while it was hidden or being built is told now, once, however
+    // many properties it took; true if there was one, which the keypad then paints.
+    bool Settle() const;
 
   protected:
     PaintedItem(PaintedBackend& backend, const ChildDesign& design);
