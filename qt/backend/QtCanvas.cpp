@@ -20,21 +20,29 @@ namespace kelvo::qt {
 
 namespace {
 
-// A text laid out in a font, shared by every caption of that text and font in the process.
+// A text laid out in a font, shared by every caption of that text and font laid out on the thread.
 struct Shaped {
     QStaticText text;
     QFont font;
+    QSizeF size;  // as laid out, read without the lock
 };
+
+// A shared text is laid out and drawn by one thread at a time: Qt Quick windows paint their
+// keypads on render threads of their own, and a QStaticText keeps what it drew last.
+std::mutex& TextLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 class QtTextLayout : public painted::TextLayout {
   public:
     explicit QtTextLayout(std::shared_ptr<const Shaped> shaped) : shaped_(std::move(shaped)) {}
     painted::SizeF Extent() const override {
-        const QSizeF size = shaped_->text.size();
-        return {size.width(), size.height()};
+        return {shaped_->size.width(), shaped_->size.height()};
     }
     // Drawn in the font it was laid out in: a painter's other font lays it out again.
     void Draw(QPainter& painter, QPointF at) const {
+        const std::lock_guard<std::mutex> lock(TextLock());
         painter.setFont(shaped_->font);
         painter.drawStaticText(at, shaped_->text);
     }
@@ -76,8 +84,10 @@ class Store {
     std::unordered_map<std::string, Value> kept_;
 };
 
+// Per thread: a text is shaped with the font engines of the thread that lays it out, which go
+// with that thread (a Qt Quick window's render thread ends with its window).
 Store<std::shared_ptr<const Shaped>>& Texts() {
-    static Store<std::shared_ptr<const Shaped>> texts(kKeptTexts);
+    thread_local Store<std::shared_ptr<const Shaped>> texts(kKeptTexts);
     return texts;
 }
 
@@ -116,10 +126,12 @@ void QtCanvas::Line(painted::Point a, painted::Point b, Colour colour) {
 std::unique_ptr<painted::TextLayout> QtCanvas::LayOut(const std::string& text,
                                                       const painted::TextFont& font) {
     return std::make_unique<QtTextLayout>(Texts().Get(FontName(font) + ' ' + text, [&] {
-        auto shaped = std::make_shared<Shaped>(
-            Shaped{.text = QStaticText(QString::fromStdString(text)), .font = ToQFont(font)});
+        auto shaped = std::make_shared<Shaped>(Shaped{
+            .text = QStaticText(QString::fromStdString(text)), .font = ToQFont(font), .size = {}});
         shaped->text.setTextFormat(Qt::PlainText);
+        const std::lock_guard<std::mutex> lock(TextLock());
         shaped->text.prepare(QTransform(), shaped->font);
+        shaped->size = shaped->text.size();
         return std::shared_ptr<const Shaped>(std::move(shaped));
     }));
 }
@@ -177,7 +189,9 @@ void QtCanvas::Kept(const std::string& look, const Picture* picture, const paint
         return;
     }
     const QImage::Format format = static_cast<const QImage*>(device)->format();
-    std::string name = look + ' ' + std::to_string(scale) + ' ' + std::to_string(format);
+    std::string name = look + ' ' + std::to_string(box.Width()) + 'x' +
+                       std::to_string(box.Height()) + ' ' + std::to_string(scale) + ' ' +
+                       std::to_string(format);
     if (picture) {
         const auto* loaded = dynamic_cast<const QtPicture*>(picture);
         if (!loaded) {

@@ -7,10 +7,10 @@
 namespace kelvo::qt {
 
 // The painted keypad's canvas on a QPainter, in the painter's logical pixels. Captions are laid
-// out as QStaticText, shaped once per text and font in the process and shared by its keypads;
-// pictures are those Qt loaded (QtPictures.h). What is drawn as kept (a key's face) is drawn once
-// per look, size and kind of image in the process, into an image of the target's own format, and
-// copied from then on.
+// out as QStaticText, shaped once per text, font and thread and shared by the keypads painted
+// there; pictures are those Qt loaded (QtPictures.h). What is drawn as kept (a key's face) is drawn
+// once per look, size and kind of image in the process, into an image of the target's own format,
+// and copied from then on.
 class QtCanvas : public painted::Canvas {
   public:
     explicit QtCanvas(QPainter& painter) : painter_(painter) {}

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "Leinwand.h"
 #include "common/MGlobal.h"
 #include "control/KelvoEingabemaske.h"
 #include "control/WertFeld.h"
+#include "painted/KeyFace.h"
 #include "painted/Keypad.h"
 #include "painted/PaintedBackend.h"
+#include "painted/PaintedKey.h"
 #include "painted/PaintedLabel.h"
 #include "platform/KeyCodes.h"
 #include "support/Dienste.h"
@@ -199,6 +202,60 @@ TEST_F(Modell, AenderungenNennenDasKindBeiSeinerNummer) {
     EXPECT_EQ(std::count(host.aenderungen.begin(), host.aenderungen.end(), gedrueckt), 2);
     const std::pair<int, painted::Change> anzeige{Nummer("Ausgabe"), painted::Change::Name};
     EXPECT_EQ(std::count(host.aenderungen.begin(), host.aenderungen.end(), anzeige), 1);
+}
+
+// While the keypad is built or hidden, a child's four sides are set one by one and nothing shows
+// them: nothing is painted or told then, and when the keypad shows, each child that moved is told
+// once and the keypad painted as one rectangle.
+TEST_F(Modell, UngezeigtBewegteKinderWerdenBeimZeigenEinmalGemaltUndGemeldet) {
+    auto& sieben = Fenster().Named<painted::PaintedKey>("Taste7");
+    auto& acht = Fenster().Named<painted::PaintedKey>("Taste8");
+    host.neu.clear();
+    host.aenderungen.clear();
+    sieben.SetLeft(sieben.Left() + 150);
+    sieben.SetTop(sieben.Top() + 150);
+    sieben.SetWidth(sieben.Width() + 30);
+    sieben.SetHeight(sieben.Height() + 30);
+    acht.SetVisible(false);
+    EXPECT_TRUE(host.neu.empty());
+    EXPECT_TRUE(host.aenderungen.empty());
+
+    keypad->Shown();
+    const painted::Size groesse = keypad->Size();
+    EXPECT_NE(std::find(host.neu.begin(), host.neu.end(),
+                        painted::Rect(0, 0, groesse.width, groesse.height)),
+              host.neu.end());
+    const auto gemeldet = [&](const char* name, painted::Change change) {
+        return std::count(host.aenderungen.begin(), host.aenderungen.end(),
+                          std::pair<int, painted::Change>{Nummer(name), change});
+    };
+    EXPECT_EQ(gemeldet("Taste7", painted::Change::Moved), 1);
+    EXPECT_EQ(gemeldet("Taste8", painted::Change::Hidden), 1);
+    EXPECT_EQ(gemeldet("Taste9", painted::Change::Moved), 0);
+
+    // Shown, a move is painted at its old and new place at once.
+    host.neu.clear();
+    host.aenderungen.clear();
+    const painted::Rect vorher = sieben.Place();
+    sieben.SetLeft(sieben.Left() - 150);
+    EXPECT_NE(std::find(host.neu.begin(), host.neu.end(), vorher), host.neu.end());
+    EXPECT_NE(std::find(host.neu.begin(), host.neu.end(), sieben.Place()), host.neu.end());
+    EXPECT_EQ(gemeldet("Taste7", painted::Change::Moved), 1);
+}
+
+// Enabling or disabling a key greys or brightens its caption and picture only: the face and its
+// bevel stay, and only what lies inside the bevel is painted again.
+TEST_F(Modell, EineFreigegebeneTasteMaltNurInnerhalbIhrerKante) {
+    Oeffne();
+    auto& sieben = Fenster().Named<painted::PaintedKey>("Taste7");
+    for (const bool frei : {!sieben.Enabled(), sieben.Enabled()}) {
+        host.neu.clear();
+        sieben.SetEnabled(frei);
+        ASSERT_EQ(host.neu.size(), 1U);
+        EXPECT_EQ(host.neu.front(), painted::KeyFace::Inside(sieben.Place()));
+        EXPECT_TRUE(sieben.Place().Contains(host.neu.front()));
+        EXPECT_NE(host.neu.front(), sieben.Place());
+    }
 }
 
 }  // namespace
