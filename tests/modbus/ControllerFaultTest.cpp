@@ -95,7 +95,8 @@ TEST_P(WriteAnsweredWrongly, FailsWithItsOwnNumberAndTheValueStaysUnconfirmed) {
                          "register 100"))
         << report.beschreibung;
     EXPECT_TRUE(Contains(report.beschreibung, c.why)) << report.beschreibung;
-    EXPECT_EQ(events->back(), "Fertig:frei");
+    // The entry ends without a change announced: the keypad was not told the value was written.
+    EXPECT_EQ(*events, std::vector<std::string>{"Fertig:frei"});
     // Neither shown nor heard as written: the field has no value until it has read one anew.
     EXPECT_EQ(Fehlernummer([&] { field->Get("Value"); }), kNoConnection);
     for (const Variant& value : *heard) {
