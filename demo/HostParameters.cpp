@@ -1,15 +1,13 @@
 #include "HostParameters.h"
 
 #include "common/Dienste.h"
+#include "common/Parameternamen.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
 
 namespace kelvo::demo {
 
 namespace {
-
-constexpr const char* kVorgabe = "parameter<.fph_vor>";
-constexpr const char* kKeineEingabe = "Ch1.T_zyk_linie<.mw_keineeing>";
 
 // A parameter the table does not hold is Empty, as a host leaves an unset one.
 Variant Lookup(const HostParameters::Table& table, const std::string& name) {
@@ -48,7 +46,8 @@ Variant HostParameters::Get(const std::string& name) const {
 
 bool HostParameters::Locked() const {
     try {
-        return EqualsTrue(Get(kVorgabe), ".") && ToBool(Get(kKeineEingabe), ".");
+        return EqualsTrue(Get(parameter::kSperreFreigegeben), ".") &&
+               ToBool(Get(parameter::kKeineEingabe), ".");
     } catch (const Failure&) {
         // A value that reads as no Boolean shows the switch off; the keypad reports it on opening.
         return false;
@@ -56,8 +55,8 @@ bool HostParameters::Locked() const {
 }
 
 void HostParameters::SetLocked(bool locked) {
-    Set(kVorgabe, Variant::Boolean(locked));
-    Set(kKeineEingabe, Variant::Boolean(locked));
+    Set(parameter::kSperreFreigegeben, Variant::Boolean(locked));
+    Set(parameter::kKeineEingabe, Variant::Boolean(locked));
 }
 
 }  // namespace kelvo::demo

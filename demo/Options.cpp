@@ -1,6 +1,10 @@
 #include "Options.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <cstring>
+
+#include "common/Breiten.h"
 
 namespace kelvo::demo {
 
@@ -24,9 +28,9 @@ const char* const kUsage =
 namespace {
 
 int ParseWidth(const std::string& text) {
-    for (const int width : {800, 1024, 1280}) {
-        if (text == std::to_string(width)) {
-            return width;
+    for (const auto& screen : breiten::kBildschirme) {
+        if (text == std::to_string(screen.breite)) {
+            return screen.breite;
         }
     }
     throw UsageError("--aufloesung takes 800, 1024 or 1280, not '" + text + "'");
@@ -40,41 +44,55 @@ std::pair<std::string, std::string> ParseParam(const std::string& text) {
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
+std::string Last(const QCommandLineParser& parser, const QString& name) {
+    return parser.values(name).constLast().toStdString();
+}
+
 }  // namespace
 
-Options ParseOptions(const std::vector<std::string>& args) {
+Options ParseOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QStringList withValue = {"aufloesung", "param",  "params", "tour",
+                                   "assets",     "modbus", "map"};
+    for (const QString& name : withValue) {
+        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
+    }
+    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            throw UsageError(parser.errorText().toStdString());
+        }
+        const QString dashes = unknown.constFirst().size() == 1 ? "-" : "--";
+        throw UsageError("unknown argument '" + (dashes + unknown.constFirst()).toStdString() +
+                         "'");
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        throw UsageError("unknown argument '" +
+                         parser.positionalArguments().constFirst().toStdString() + "'");
+    }
     Options options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        const bool takesValue = arg == "--aufloesung" || arg == "--param" || arg == "--params" ||
-                                arg == "--tour" || arg == "--assets" || arg == "--modbus" ||
-                                arg == "--map";
-        if (!takesValue) {
-            throw UsageError("unknown argument '" + arg + "'");
-        }
-        if (i + 1 == args.size()) {
-            throw UsageError(arg + " needs a value");
-        }
-        const std::string& value = args[++i];
-        if (arg == "--aufloesung") {
-            options.width = ParseWidth(value);
-        } else if (arg == "--param") {
-            options.params.push_back(ParseParam(value));
-        } else if (arg == "--params") {
-            options.paramFiles.emplace_back(value);
-        } else if (arg == "--tour") {
-            options.tourDir = value;
-        } else if (arg == "--modbus") {
-            options.modbus = value;
-        } else if (arg == "--map") {
-            options.map = value;
-        } else {
-            options.assets = value;
-        }
+    options.help = parser.isSet("help");
+    if (parser.isSet("aufloesung")) {
+        options.width = ParseWidth(Last(parser, "aufloesung"));
+    }
+    for (const QString& param : parser.values("param")) {
+        options.params.push_back(ParseParam(param.toStdString()));
+    }
+    for (const QString& file : parser.values("params")) {
+        options.paramFiles.emplace_back(file.toStdString());
+    }
+    if (parser.isSet("tour")) {
+        options.tourDir = Last(parser, "tour");
+    }
+    if (parser.isSet("assets")) {
+        options.assets = Last(parser, "assets");
+    }
+    if (parser.isSet("modbus")) {
+        options.modbus = Last(parser, "modbus");
+    }
+    if (parser.isSet("map")) {
+        options.map = Last(parser, "map");
     }
     if (options.modbus.has_value() != options.map.has_value()) {
         throw UsageError("--modbus and --map go together");
@@ -92,14 +110,7 @@ bool AsksForTour(int argc, char** argv) {
 }
 
 int HeightFor(int width) {
-    switch (width) {
-        case 800:
-            return 600;
-        case 1280:
-            return 1024;
-        default:
-            return 768;
-    }
+    return breiten::HoeheZu(width);
 }
 
 }  // namespace kelvo::demo

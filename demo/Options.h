@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -29,8 +30,8 @@ class UsageError : public std::runtime_error {
 
 extern const char* const kUsage;
 
-// The arguments after the program name, once Qt has taken its own (-platform and the like).
-Options ParseOptions(const std::vector<std::string>& args);
+// The program's arguments, its name first, once Qt has taken its own (-platform and the like).
+Options ParseOptions(const QStringList& arguments);
 
 // Whether the arguments ask for the tour; read before Qt starts, as the tour picks the platform.
 bool AsksForTour(int argc, char** argv);

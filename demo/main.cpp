@@ -9,6 +9,7 @@
 #include "OperatorScreen.h"
 #include "Options.h"
 #include "Tour.h"
+#include "common/Parameternamen.h"
 #include "dienste/HostDienste.h"
 #include "platform/Failure.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
 
     Options options;
     try {
-        options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = ParseOptions(QCoreApplication::arguments());
     } catch (const UsageError& e) {
         return Refuse(e.what());
     }
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, value] : options.params) {
         table.insert_or_assign(name, Variant(value));
     }
-    table.insert_or_assign("parameter<.aufloesung>", Variant(std::to_string(options.width)));
+    table.insert_or_assign(parameter::kAufloesung, Variant(std::to_string(options.width)));
     HostParameters parameters(std::move(table));
 
     ErrorReports reports;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Parameternamen.h"
 #include "platform/Variant.h"
 
 // The byte form of a fuzz input: a run of operations, each an op code followed by its operands.
@@ -126,8 +127,8 @@ enum class Action : uint8_t {
 };
 
 inline constexpr std::array<std::string_view, 4> kParams = {
-    "parameter<.fph_vor>", "Ch1.T_zyk_linie<.mw_keineeing>", "parameter<.aufloesung>",
-    "Ch-1.param_client<.arabisch>"};
+    parameter::kSperreFreigegeben, parameter::kKeineEingabe, parameter::kAufloesung,
+    parameter::kArabisch};
 
 inline constexpr std::array<std::string_view, 7> kMembers = {
     "Value", "DecPoint", "LimitMin", "LimitMax", "BackColor", "BackColorDisabled", "ForeColor"};

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Entwurf.h"
-#include "common/MGlobal.h"
 #include "control/KelvoEingabemaske.h"
 
 KelvoEingabemaskeQt::Private::Private(KelvoEingabemaskeQt& widget,
@@ -22,12 +21,12 @@ KelvoEingabemaskeQt::Private::~Private() {
 
 void KelvoEingabemaskeQt::Private::Build() {
     keypad_.reset();
-    std::unique_ptr<kelvo::qt::Entwurfsparameter> entwurf;
+    kelvo::Optionen optionen;
     if (designTime_) {
-        entwurf = std::make_unique<kelvo::qt::Entwurfsparameter>(aufloesung_ ? aufloesung_ : 1280);
+        optionen.entwurfsbreite = static_cast<int16_t>(aufloesung_ ? aufloesung_ : 1280);
     }
-    keypad_ = std::make_unique<kelvo::qt::PaintedKeypad>(*this, messages_);
-    aufloesung_ = kelvo::MGlobal().Aufloesung;
+    keypad_ = std::make_unique<kelvo::qt::PaintedKeypad>(*this, messages_, optionen);
+    aufloesung_ = keypad_->Maske().Aufloesung();
     if (designTime_) {
         keypad_->Maske().SetVariable(kelvo::qt::Entwurfsfeld());
         keypad_->Maske().SetStart(true);

@@ -9,7 +9,6 @@ set(quick_sources
     QuickAccessible.cpp QuickAccessible.h
     QuickHost.cpp QuickHost.h
     QuickTypen.h
-    Vorschau.cpp Vorschau.h
     QmlDienste.cpp QmlDienste.h
     QmlWertFeld.cpp QmlWertFeld.h
     QuickMessageBox.cpp QuickMessageBox.h)

@@ -7,7 +7,6 @@
 #include "ObjektFeld.h"
 #include "QmlDienste.h"
 #include "QuickMessageBox.h"
-#include "Vorschau.h"
 #include "control/KelvoEingabemaske.h"
 
 using kelvo::qt::PaintedKeypad;
@@ -23,13 +22,8 @@ void KelvoEingabemaskeQuick::Private::Erzeuge() {
     }
     std::unique_ptr<PaintedKeypad> neu;
     imBau_ = true;
-    {
-        std::unique_ptr<kelvo::quick::Vorschau> vorschau;
-        if (aufloesung != 0) {
-            vorschau = std::make_unique<kelvo::quick::Vorschau>(aufloesung);
-        }
-        neu = std::make_unique<PaintedKeypad>(*this, messages);
-    }
+    neu = std::make_unique<PaintedKeypad>(
+        *this, messages, kelvo::Optionen{.entwurfsbreite = static_cast<int16_t>(aufloesung)});
     imBau_ = false;
     if (!item_) {
         // The item went while a message box was open: the keypad ends, and with it this host.

@@ -11,6 +11,7 @@
 #include "Maschine.h"
 #include "QtVariant.h"
 #include "QuickTour.h"
+#include "common/Parameternamen.h"
 #include "dienste/TabellenParameterDienst.h"
 #include "platform/Failure.h"
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
 
     Options options;
     try {
-        options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = ParseOptions(QCoreApplication::arguments());
     } catch (const UsageError& e) {
         std::cerr << "kelvo-demo-quick: " << e.what() << "\n\n" << kUsage;
         return 2;
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, wert] : options.params) {
         parameter.insert(QString::fromStdString(name), QString::fromStdString(wert));
     }
-    parameter.insert(QStringLiteral("parameter<.aufloesung>"), QString::number(options.width));
+    parameter.insert(QString::fromLatin1(kelvo::parameter::kAufloesung),
+                     QString::number(options.width));
 
     const auto bilder =
         FindAssets(options.assets, QCoreApplication::applicationDirPath().toStdString());

@@ -27,13 +27,16 @@ class PaintedKeypad::Parts : public HostBridge {
     ScanCodes scanCodes;
 };
 
-PaintedKeypad::PaintedKeypad(KeypadHost& host, std::shared_ptr<MessageBox> messages)
+PaintedKeypad::PaintedKeypad(KeypadHost& host, std::shared_ptr<MessageBox> messages,
+                             Optionen optionen)
     : parts_(std::make_shared<Parts>(host)),
       keypad_(std::make_unique<painted::Keypad>(
-          *parts_, painted::Services{.screen = std::make_shared<QtScreen>(host.Screen()),
-                                     .locale = parts_->locale,
-                                     .pictures = std::make_shared<QtPictureLoader>(),
-                                     .messages = std::move(messages)})) {
+          *parts_,
+          painted::Services{.screen = std::make_shared<QtScreen>(host.Screen()),
+                            .locale = parts_->locale,
+                            .pictures = std::make_shared<QtPictureLoader>(),
+                            .messages = std::move(messages)},
+          optionen)) {
     parts_->Attach(painted::Keypad::Inside::Backend(*keypad_));
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "backend/KeypadHost.h"
+#include "control/Optionen.h"
 #include "platform/Export.h"
 #include "platform/Services.h"
 
@@ -38,8 +39,10 @@ class KELVO_EXPORT PaintedKeypad {
     static constexpr int kMouse = -1;
 
     // Lays the keypad out for the host's screen and loads its pictures. A failure to load one is
-    // shown with the given message box, or with the host's when none is given.
-    PaintedKeypad(KeypadHost& host, std::shared_ptr<MessageBox> messages = {});
+    // shown with the given message box, or with the host's when none is given. The options may
+    // give a preview's screen width.
+    PaintedKeypad(KeypadHost& host, std::shared_ptr<MessageBox> messages = {},
+                  Optionen optionen = {});
     // Ends the keypad; from here on the host is called no more.
     ~PaintedKeypad();
     PaintedKeypad(const PaintedKeypad&) = delete;

@@ -7,8 +7,9 @@
 
 namespace kelvo {
 
-// Decides the screen width to lay out for and the scale factors, into the module state.
-void HoleAufloesung(int16_t DesignBreite, Backend& plattform);
+// Decides the screen width to lay out for and the scale factors, into the module state. A
+// `Vorgabe` other than 0 is the width to take in place of the host's parameter, left to right.
+void HoleAufloesung(int16_t DesignBreite, Backend& plattform, int16_t Vorgabe = 0);
 
 // Scales a child's geometry (and font, when asked) from the design to the screen width, snapped
 // to whole screen pixels.

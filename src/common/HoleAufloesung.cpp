@@ -1,39 +1,25 @@
-#include <array>
-
 #include "common/Aufloesung.h"
+#include "common/Breiten.h"
 #include "common/DienstErzeugung.h"
 #include "common/MGlobal.h"
+#include "common/Parameternamen.h"
 #include "common/Vorgang.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
 
 namespace kelvo {
 
-namespace {
+using breiten::HoeheZu;
 
-// The screen widths the keypad is drawn for, with their screen heights.
-constexpr std::array<std::array<int16_t, 2>, 3> kBreiten = {
-    {{800, 600}, {1024, 768}, {1280, 1024}}};
-
-int16_t HoeheZu(int16_t breite) {
-    for (const auto& [b, h] : kBreiten) {
-        if (b == breite) {
-            return h;
-        }
-    }
-    return 0;
-}
-
-}  // namespace
-
-void HoleAufloesung(int16_t DesignBreite, Backend& plattform) {
+void HoleAufloesung(int16_t DesignBreite, Backend& plattform, int16_t Vorgabe) {
     Vorgang v("HoleAufloesung");
     auto& m = MGlobal();
     int16_t designHoehe = 0;
     v([&] { designHoehe = HoeheZu(DesignBreite); });
     v([&] {
-        m.Aufloesung = ToI2(Parameter().HoleParameter("parameter<.aufloesung>"),
-                            plattform.Locale().DecimalSeparator());
+        m.Aufloesung = Vorgabe != 0 ? Vorgabe
+                                    : ToI2(Parameter().HoleParameter(parameter::kAufloesung),
+                                           plattform.Locale().DecimalSeparator());
     });
     v([&] {
         if (m.Aufloesung > DesignBreite || m.Aufloesung < 800) {
@@ -45,9 +31,9 @@ void HoleAufloesung(int16_t DesignBreite, Backend& plattform) {
     v([&] {
         if (HoeheZu(m.Aufloesung) == 0) {
             const int16_t breite = m.Aufloesung;
-            for (const auto& [b, h] : kBreiten) {
-                if (b <= breite) {
-                    m.Aufloesung = b;
+            for (const auto& b : breiten::kBildschirme) {
+                if (b.breite <= breite) {
+                    m.Aufloesung = static_cast<int16_t>(b.breite);
                 }
             }
         }
@@ -62,9 +48,12 @@ void HoleAufloesung(int16_t DesignBreite, Backend& plattform) {
             m.FaktorY = ToSingle(Divide(hoehe, designHoehe));
         }
     });
+    // A width given in place of the host's is a preview's, which shows the keypad left to right.
     v([&] {
-        m.Arabisch = ToBoolean16(ToBool(Parameter().HoleParameter("Ch-1.param_client<.arabisch>"),
-                                        plattform.Locale().DecimalSeparator()));
+        m.Arabisch = Vorgabe != 0
+                         ? kFalse
+                         : ToBoolean16(ToBool(Parameter().HoleParameter(parameter::kArabisch),
+                                              plattform.Locale().DecimalSeparator()));
     });
 }
 

@@ -26,11 +26,12 @@ size_t Zeichenlaenge(unsigned char erstes) {
 
 }  // namespace
 
-std::shared_ptr<Eingabemaske> Eingabemaske::Create(std::shared_ptr<Backend> backend) {
+std::shared_ptr<Eingabemaske> Eingabemaske::Create(std::shared_ptr<Backend> backend,
+                                                   Optionen optionen) {
     if (!backend) {
         throw Failure(failure::kInvalidCall);
     }
-    auto maske = std::make_shared<Eingabemaske>(Schluessel{}, std::move(backend));
+    auto maske = std::make_shared<Eingabemaske>(Schluessel{}, std::move(backend), optionen);
     Eintritt eintritt(*maske);
     maske->ErzeugeKinder();
     if (!maske->Vollstaendig()) {
@@ -41,8 +42,8 @@ std::shared_ptr<Eingabemaske> Eingabemaske::Create(std::shared_ptr<Backend> back
     return maske;
 }
 
-Eingabemaske::Eingabemaske(Schluessel, std::shared_ptr<Backend> backend)
-    : backend_(std::move(backend)) {}
+Eingabemaske::Eingabemaske(Schluessel, std::shared_ptr<Backend> backend, Optionen optionen)
+    : backend_(std::move(backend)), optionen_(optionen) {}
 
 Eingabemaske::~Eingabemaske() {
     if (Vollstaendig()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control/Optionen.h"
 #include "control/Zustand.h"
 #include "platform/Backend.h"
 #include "platform/Dispatch.h"
@@ -29,9 +30,10 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
 
   public:
     // Creates the control on its back end; creation lays out and loads the keypad.
-    KELVO_EXPORT static std::shared_ptr<Eingabemaske> Create(std::shared_ptr<Backend> backend);
+    KELVO_EXPORT static std::shared_ptr<Eingabemaske> Create(std::shared_ptr<Backend> backend,
+                                                             Optionen optionen = {});
 
-    Eingabemaske(Schluessel, std::shared_ptr<Backend> backend);
+    Eingabemaske(Schluessel, std::shared_ptr<Backend> backend, Optionen optionen);
     KELVO_EXPORT ~Eingabemaske();
     Eingabemaske(const Eingabemaske&) = delete;
     Eingabemaske& operator=(const Eingabemaske&) = delete;
@@ -53,6 +55,8 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     // The instance state, for hosts that show or check it.
     const Zustand& State() const { return z; }
     Backend& Platform() { return *backend_; }
+    // The screen width the keypad was laid out for at its creation.
+    int16_t Aufloesung() const { return aufloesung_; }
 
   private:
     friend struct Pruefzugang;  // tests reach the operations directly
@@ -112,6 +116,8 @@ class Eingabemaske : public std::enable_shared_from_this<Eingabemaske> {
     double DecPoint() const;
 
     std::shared_ptr<Backend> backend_;
+    Optionen optionen_;
+    int16_t aufloesung_ = 0;
     Zustand z;
 
     std::shared_ptr<Surface> UserControl;

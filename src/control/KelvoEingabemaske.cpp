@@ -6,10 +6,14 @@
 
 namespace kelvo {
 
-KelvoEingabemaske::KelvoEingabemaske(std::shared_ptr<Backend> backend)
-    : kern_(std::make_shared<Kern>(Kern{Eingabemaske::Create(std::move(backend))})) {}
+KelvoEingabemaske::KelvoEingabemaske(std::shared_ptr<Backend> backend, Optionen optionen)
+    : kern_(std::make_shared<Kern>(Kern{Eingabemaske::Create(std::move(backend), optionen)})) {}
 
 KelvoEingabemaske::~KelvoEingabemaske() = default;
+
+int KelvoEingabemaske::Aufloesung() const {
+    return kern_->maske->Aufloesung();
+}
 
 std::string KelvoEingabemaske::KommaZeichen() {
     return kern_->maske->KommaZeichen();

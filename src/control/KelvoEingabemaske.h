@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "control/Optionen.h"
 #include "platform/Backend.h"
 #include "platform/Dispatch.h"
 #include "platform/Export.h"
@@ -27,11 +28,13 @@ class KELVO_EXPORT KelvoEingabemaske {
     // Creates the keypad on its back end: it lays itself out for the host's screen and loads its
     // pictures. Fails with failure::kInvalidCall without a back end, and with
     // failure::kCannotCreate when the back end cannot make every part of the keypad.
-    explicit KelvoEingabemaske(std::shared_ptr<Backend> backend);
+    explicit KelvoEingabemaske(std::shared_ptr<Backend> backend, Optionen optionen = {});
     ~KelvoEingabemaske();
     KelvoEingabemaske(const KelvoEingabemaske&) = delete;
     KelvoEingabemaske& operator=(const KelvoEingabemaske&) = delete;
 
+    // The screen width (800, 1024 or 1280) the keypad was laid out for when it was made.
+    int Aufloesung() const;
     // The decimal separator the keypad shows and types, as one character of text.
     std::string KommaZeichen();
     // Draws the keypad's raised frame between two corners, in twips.

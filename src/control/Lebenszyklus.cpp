@@ -12,7 +12,8 @@ namespace kelvo {
 void Eingabemaske::UserControl_Initialize() {
     Vorgang v("UserControl_Initialize");
     auto& m = MGlobal();
-    v([&] { HoleAufloesung(kDesignBreite, *backend_); });
+    v([&] { HoleAufloesung(kDesignBreite, *backend_, optionen_.entwurfsbreite); });
+    v([&] { aufloesung_ = m.Aufloesung; });
     auto pos = [&](Control& kind, bool schrift) {
         v([&] {
             PosObjekt(kind, ToBoolean16(schrift), kMinSchrift, kDesignBreite, kDesignTwip,

@@ -2,6 +2,7 @@
 
 #include "common/DienstErzeugung.h"
 #include "common/Farben.h"
+#include "common/Parameternamen.h"
 #include "common/Vorgang.h"
 #include "control/Eingabemaske.h"
 #include "platform/Arithmetic.h"
@@ -21,11 +22,12 @@ void Eingabemaske::SetStartSofort(bool wert) {
     eingabeLaeuft_ = wert;
     v([&] { z.Start = ToBoolean16(wert); });
     if (v.Test([&] {
-            return EqualsTrue(Parameter().HoleParameter("parameter<.fph_vor>"), Dezimaltrenner());
+            return EqualsTrue(Parameter().HoleParameter(parameter::kSperreFreigegeben),
+                              Dezimaltrenner());
         })) {
         v([&] {
-            z.Gesperrt = ToBoolean16(ToBool(
-                Parameter().HoleParameter("Ch1.T_zyk_linie<.mw_keineeing>"), Dezimaltrenner()));
+            z.Gesperrt = ToBoolean16(
+                ToBool(Parameter().HoleParameter(parameter::kKeineEingabe), Dezimaltrenner()));
         });
     } else {
         v([&] { z.Gesperrt = kFalse; });

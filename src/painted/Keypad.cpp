@@ -29,9 +29,9 @@ class Entry {
 
 // The keyboard reaches the keypad while an entry is open: the keypad shown open, or opened on a
 // field while shown. An entry that ended lets go of its field.
-Keypad::Keypad(Host& host, Services services)
+Keypad::Keypad(Host& host, Services services, Optionen optionen)
     : backend_(std::make_shared<PaintedBackend>(host, std::move(services))),
-      maske_(std::make_unique<KelvoEingabemaske>(backend_)) {
+      maske_(std::make_unique<KelvoEingabemaske>(backend_, optionen)) {
     Inside::Backend(*this)->SetEntryOpen(
         [weak = KelvoEingabemaske::Kern::Von(*maske_).weak_from_this()] {
             const auto maske = weak.lock();

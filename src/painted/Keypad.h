@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "control/Optionen.h"
 #include "painted/Canvas.h"
 #include "painted/Geometry.h"
 #include "painted/Host.h"
@@ -52,7 +53,7 @@ class KELVO_EXPORT Keypad {
     static constexpr int kMouse = -1;
 
     // Lays the keypad out for the screen the services tell and loads its pictures.
-    Keypad(Host& host, Services services);
+    Keypad(Host& host, Services services, Optionen optionen = {});
     // Ends the keypad; from here on the host is called no more.
     ~Keypad();
     Keypad(const Keypad&) = delete;

@@ -1,5 +1,7 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/Fehlernummer.h"
 #include "support/Prueffeld.h"
@@ -45,6 +47,32 @@ TEST_F(Erzeugung, EinKindDasDasFensterNichtMachenKannLaesstDieErzeugungScheitern
         EXPECT_EQ(Fehlernummer([&] { Eingabemaske::Create(leer); }), failure::kCannotCreate)
             << name;
     }
+}
+
+// A preview's width lays out that keypad alone, left to right, without asking the host's parameter
+// service for the width; the next keypad, and every activation, read the host's parameters again.
+TEST_F(Erzeugung, EineEntwurfsbreiteGiltNurFuerIhreMaske) {
+    Host().parameter["parameter<.aufloesung>"] = Variant("1280");
+    Host().parameter["Ch-1.param_client<.arabisch>"] = Variant::Boolean(true);
+    std::vector<std::string> gefragt;
+    Host().beimParameter = [&gefragt](const std::string& name) -> std::optional<Variant> {
+        gefragt.push_back(name);
+        return std::nullopt;
+    };
+    const auto vorschau =
+        Eingabemaske::Create(plattform.CreateBackend(), Optionen{.entwurfsbreite = 800});
+    EXPECT_EQ(vorschau->Aufloesung(), 800);
+    EXPECT_EQ(MGlobal().Arabisch, kFalse);
+    EXPECT_EQ(gefragt, std::vector<std::string>{});
+
+    Host().parameter["parameter<.fph_vor>"] = Variant::Boolean(true);
+    Host().parameter["Ch1.T_zyk_linie<.mw_keineeing>"] = Variant::Boolean(true);
+    vorschau->SetStartNachVorgang(true);
+    EXPECT_NE(vorschau->State().Gesperrt, kFalse);
+
+    const auto maske = Eingabemaske::Create(plattform.CreateBackend());
+    EXPECT_EQ(maske->Aufloesung(), 1280);
+    EXPECT_EQ(MGlobal().Arabisch, kTrue);
 }
 
 }  // namespace
