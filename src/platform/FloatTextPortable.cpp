@@ -1,4 +1,7 @@
 #define FMT_HEADER_ONLY
+// No locale: the conversions are those of the C locale, and the locale facets would make the
+// WebAssembly module a third larger.
+#define FMT_STATIC_THOUSANDS_SEPARATOR ','
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 

@@ -1,0 +1,116 @@
+// The web element's figures, beside a plain <input type=number> measured in the same run and the
+// same headless Chromium: a tap to its painted frame, creation, the gzipped size of what a page
+// loads, and page ready. Writes the table into docs/performance.md between its marker lines and
+// leaves the raw figures in OUTPUT_DIR/web.json.
+//
+//   node bench/web/measure.mjs PACKAGE_DIR OUTPUT_DIR
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { starteServer } from '../../web/test/server.mjs';
+import { starteChromium, WURZEL } from '../../web/test/chromium.mjs';
+
+const [paket, ausgabe] = process.argv.slice(2).map((p) => path.resolve(p));
+fs.mkdirSync(ausgabe, { recursive: true });
+const hier = path.dirname(new URL(import.meta.url).pathname);
+const { server, adresse } = await starteServer({ '/paket/': paket, '/': hier });
+const browser = await starteChromium();
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+const TAPS = 40;
+const MAL = 20;
+const LADEN = 7;
+
+const page = await browser.newPage();
+await page.setViewport({ width: 1024, height: 768 });
+await page.goto(`${adresse}/seite.html`);
+await page.waitForFunction('window.bereit === true', { timeout: 60000 });
+const cdp = await page.createCDPSession();
+
+// Taps: the keypad's digit key and its Delete key by the mouse, in turn, so that every tap changes
+// the display; the input's digits by the keyboard.
+const mitte = (name) => page.evaluate((name) => {
+  const k = [...document.getElementById('maske').shadowRoot.querySelectorAll('[role=button]')]
+    .find((k) => k.getAttribute('aria-label') === name);
+  const r = k.getBoundingClientRect();
+  return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+}, name);
+const tasten = [await mitte('1'), await mitte('Delete')];
+const ruhe = () => page.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+for (let i = 0; i < TAPS; ++i) {
+  const taste = tasten[i % 2];
+  await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...taste });
+  await cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...taste, button: 'left', buttons: 1, clickCount: 1 });
+  await cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...taste, button: 'left', buttons: 0, clickCount: 1 });
+  await ruhe();
+}
+// The input's keystrokes with the keypad's entry closed: an open entry takes the page's keys.
+await page.evaluate(() => { document.getElementById('maske').start = false; });
+await page.focus('#eingabe');
+for (let i = 0; i < TAPS; ++i) {
+  await page.keyboard.press('Digit1');
+  await ruhe();
+}
+const taps = await page.evaluate(() => window.taps);
+const meldungen = await page.evaluate(() => window.meldungen);
+if (meldungen.length) console.log(`messages: ${meldungen.join(' | ')}`);
+const erzeugung = { maske: [], eingabe: [] };
+for (let i = 0; i < MAL; ++i) {
+  erzeugung.maske.push(await page.evaluate(() => window.erzeuge('maske')));
+  erzeugung.eingabe.push(await page.evaluate(() => window.erzeuge('eingabe')));
+}
+await page.close();
+
+// Page ready: from the start of navigation to the first painted frame of the keypad, or of the
+// page with the input alone; each page loaded afresh, nothing cached.
+const bereit = { maske: [], eingabe: [] };
+for (let i = 0; i < LADEN; ++i) {
+  for (const [was, datei] of [['maske', 'mit-maske.html'], ['eingabe', 'nur-eingabe.html']]) {
+    const p = await browser.newPage();
+    await p.setCacheEnabled(false);
+    await p.goto(`${adresse}/${datei}`);
+    await p.waitForFunction('window.erstesBild !== undefined', { timeout: 60000 });
+    bereit[was].push(await p.evaluate(() => window.erstesBild));
+    await p.close();
+  }
+}
+await browser.close();
+server.close();
+
+const gz = (datei) => zlib.gzipSync(fs.readFileSync(path.join(paket, datei)), { level: 9 }).length;
+const groessen = { 'kern.wasm': gz('kern.wasm'), 'kern.mjs': gz('kern.mjs'),
+  'kelvo-eingabemaske.js': gz('kelvo-eingabemaske.js') };
+const summe = Object.values(groessen).reduce((a, b) => a + b, 0);
+const roh = { taps, erzeugung, bereit, groessen };
+fs.writeFileSync(path.join(ausgabe, 'web.json'), JSON.stringify(roh, null, 1));
+
+const ms = (x) => `${x.toFixed(1)} ms`;
+const zeile = (name, k, e, ziel, faktor) => `| ${name} | ${ms(k)} | ${ms(e)} | ${(k / e).toFixed(2)} | ${ziel} | ${k / e <= faktor ? 'met' : 'missed'} |`;
+const tk = median(taps.maske); const te = median(taps.eingabe);
+const ek = median(erzeugung.maske); const ee = median(erzeugung.eingabe);
+const bk = median(bereit.maske); const be = median(bereit.eingabe);
+const tabelle = [
+  `Chromium ${await (async () => { const b = await starteChromium(); const v = await b.version(); await b.close(); return v; })()}, headless, one run of \`bench/web/measure.mjs\` (medians: ${taps.maske.length} and ${taps.eingabe.length} taps, ${MAL} creations, ${LADEN} page loads each).`,
+  '',
+  '| figure | `<kelvo-eingabemaske>` | `<input type=number>` | ratio | goal | |',
+  '|---|---|---|---|---|---|',
+  zeile('tap (key press) to the frame after the painted one', tk, te, 'at most 1.0', 1.0),
+  zeile('creation to the first painted frame', ek, ee, 'at most 3', 3),
+  zeile('page ready: navigation to the first painted frame', bk, be, 'at most 2', 2),
+  '',
+  `| loaded, gzipped | bytes |`,
+  '|---|---|',
+  ...Object.entries(groessen).map(([n, b]) => `| \`${n}\` | ${b} |`),
+  `| together (goal at most 153600) | ${summe} ${summe <= 150 * 1024 ? '(met)' : '(missed)'} |`,
+];
+const doku = path.join(WURZEL, 'docs/performance.md');
+const ANFANG = '<!-- bench/web/measure.mjs: begin -->';
+const ENDE = '<!-- bench/web/measure.mjs: end -->';
+let text = fs.readFileSync(doku, 'utf8');
+const block = `${ANFANG}\n${tabelle.join('\n')}\n${ENDE}`;
+if (text.includes(ANFANG)) {
+  text = text.slice(0, text.indexOf(ANFANG)) + block + text.slice(text.indexOf(ENDE) + ENDE.length);
+} else {
+  text += `\n## The web element beside \`<input type=number>\`\n\n${block}\n`;
+}
+fs.writeFileSync(doku, text);
+console.log(tabelle.join('\n'));
