@@ -157,19 +157,21 @@ std::optional<painted::SizeF> QtCanvas::PictureSize(const Picture& picture, bool
     return painted::SizeF{size.width(), size.height()};
 }
 
-void QtCanvas::DrawPicture(const Picture& picture, bool greyed, painted::PointF at,
-                           const painted::Rect* clip) {
+void QtCanvas::DrawPicture(const Picture& picture, bool greyed, const painted::RectF& box,
+                           const painted::Rect& clip) {
     const QImage* image = ImageOf(picture, greyed);
     if (!image) {
         return;
     }
-    if (!clip) {
-        painter_.drawImage(QPointF(at.x, at.y), *image);
-        return;
-    }
+    const QRectF target(box.left, box.top, box.width, box.height);
     painter_.save();
-    painter_.setClipRect(ToQRect(*clip), Qt::IntersectClip);
-    painter_.drawImage(QPointF(at.x, at.y), *image);
+    painter_.setClipRect(ToQRect(clip), Qt::IntersectClip);
+    if (target.size() == image->deviceIndependentSize()) {
+        painter_.drawImage(target.topLeft(), *image);
+    } else {
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_.drawImage(target, *image);
+    }
     painter_.restore();
 }
 

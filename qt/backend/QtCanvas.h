@@ -22,8 +22,8 @@ class QtCanvas : public painted::Canvas {
     double Advance(const std::string& text, const painted::TextFont& font) override;
     void Text(const painted::TextLayout& text, painted::PointF at, Colour colour) override;
     std::optional<painted::SizeF> PictureSize(const Picture& picture, bool greyed) override;
-    void DrawPicture(const Picture& picture, bool greyed, painted::PointF at,
-                     const painted::Rect* clip) override;
+    void DrawPicture(const Picture& picture, bool greyed, const painted::RectF& box,
+                     const painted::Rect& clip) override;
     void Kept(const std::string& look, const Picture* picture, const painted::Rect& box,
               const std::function<void(painted::Canvas&)>& draw) override;
 

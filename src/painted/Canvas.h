@@ -60,8 +60,9 @@ class KELVO_EXPORT Canvas {
     // The size a picture is shown at, in logical pixels, in its normal or greyed form (that of a
     // disabled key); none for a picture this canvas cannot show.
     virtual std::optional<SizeF> PictureSize(const Picture& picture, bool greyed) = 0;
-    // The picture at its size with its top left corner at `at`, cut to `clip` where one is given.
-    virtual void DrawPicture(const Picture& picture, bool greyed, PointF at, const Rect* clip) = 0;
+    // The picture scaled to fill `box`, cut to `clip`.
+    virtual void DrawPicture(const Picture& picture, bool greyed, const RectF& box,
+                             const Rect& clip) = 0;
 
     // What `draw` draws over every pixel of `box`: a canvas that keeps what it drew draws it again
     // from its store when the same `look` was drawn on a box of that size before. `look` names

@@ -67,6 +67,15 @@ Rect Rect::United(const Rect& o) const {
                      std::max(y1.high, y2.high));
 }
 
+SizeF ScaledDownInto(SizeF size, SizeF room) {
+    if (size.width <= 0 || size.height <= 0) {
+        return size;
+    }
+    const double factor = std::min(
+        {1.0, std::max(room.width, 0.0) / size.width, std::max(room.height, 0.0) / size.height});
+    return {size.width * factor, size.height * factor};
+}
+
 RectF RectF::Intersected(const RectF& r) const {
     const double l1 = width < 0 ? left + width : left;
     const double r1 = width < 0 ? left : left + width;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/Export.h"
+
 // Lengths of the painted keypad, in logical pixels of the item that shows it, its top left
 // corner at 0, 0. A rectangle covers whole pixels from its left to its right column and from its
 // top to its bottom row, both included, and behaves as the toolkits' integer rectangles do, empty
@@ -30,6 +32,10 @@ struct SizeF {
     double width = 0;
     double height = 0;
 };
+
+// A size scaled down, its sides in proportion, until it fits into the room; one that fits
+// already stays as it is.
+KELVO_EXPORT SizeF ScaledDownInto(SizeF size, SizeF room);
 
 class Rect {
   public:

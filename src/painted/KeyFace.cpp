@@ -43,6 +43,9 @@ std::string LookOf(const KeyLook& look) {
         name += ' ' + std::string(points, end) + ' ' + std::to_string(look.font->weight) + ' ' +
                 *look.text;
     }
+    if (look.standIn && !look.standIn->empty()) {
+        name += " or " + *look.standIn;
+    }
     return name;
 }
 
@@ -74,23 +77,31 @@ void KeyFace::DrawFace(Canvas& canvas, const KeyLook& look) {
     if (down) {
         room = room.Translated(kSink, kSink);
     }
-    const bool hasText = look.text && !look.text->empty() && look.font;
-    const std::optional<SizeF> shown =
+    const std::optional<SizeF> natural =
         look.picture ? canvas.PictureSize(*look.picture, !enabled) : std::nullopt;
+    // A key whose picture is missing still says what it is: OK and ESC must stay findable.
+    const std::string* text = look.text;
+    if (!natural && (!text || text->empty()) && look.standIn) {
+        text = look.standIn;
+    }
+    const bool hasText = text && !text->empty() && look.font;
+    const std::optional<SizeF> shown =
+        natural
+            ? std::optional<SizeF>(ScaledDownInto(*natural, {static_cast<double>(room.Width()),
+                                                             static_cast<double>(room.Height())}))
+            : std::nullopt;
     const Size pictureSize = shown ? Size{Whole(shown->width), Whole(shown->height)} : Size{};
     const int pictureRoom = shown ? pictureSize.width + (hasText ? kGap : 0) : 0;
     const TextLayout* caption =
-        hasText ? &caption_.For(canvas, *look.text, *look.font, room.Width() - pictureRoom)
-                : nullptr;
+        hasText ? &caption_.For(canvas, *text, *look.font, room.Width() - pictureRoom) : nullptr;
     // The picture and the caption side by side, centred together. A picture alone stands half a
     // pixel right of the middle, where the keys' pictures have always been drawn.
     const SizeF captionSize = caption ? caption->Extent() : SizeF{-1, -1};
     const double left = room.Left() + (room.Width() - pictureRoom - captionSize.width) / 2;
     if (shown) {
-        canvas.DrawPicture(
-            *look.picture, !enabled,
-            {left, static_cast<double>(room.Top() + (room.Height() - pictureSize.height) / 2)},
-            nullptr);
+        const int top = room.Top() + (room.Height() - pictureSize.height) / 2;
+        canvas.DrawPicture(*look.picture, !enabled,
+                           {left, static_cast<double>(top), shown->width, shown->height}, r);
     }
     if (caption) {
         const PointF at{left + pictureRoom, room.Top() + (room.Height() - captionSize.height) / 2};

@@ -16,11 +16,15 @@ struct KeyLook {
     const std::string* text = nullptr;
     const TextFont* font = nullptr;
     const Picture* picture = nullptr;  // null for none
+    // Shown in place of a picture that is missing or cannot be shown, on a key with no caption
+    // of its own; null or empty for none.
+    const std::string* standIn = nullptr;
 };
 
 // A key drawn as the panels' classic raised key: a flat face in the key's button colour, lit from
 // the top left, sunk in while it is held; its picture and caption centred on the face, greyed
-// while the key is disabled. It paints every pixel of the key.
+// while the key is disabled. A picture larger than the face is scaled down to it, and nothing is
+// drawn outside the key. It paints every pixel of the key.
 class KeyFace {
   public:
     // Drawn as a whole, so that a canvas that keeps its drawings draws a face it has drawn before

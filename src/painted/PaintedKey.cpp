@@ -4,10 +4,23 @@
 
 namespace kelvo::painted {
 
+namespace {
+
+// The keys whose face is a picture alone, by what they show when it cannot be shown.
+std::string StandIn(const std::string& name) {
+    if (name == "TasteOk") {
+        return "OK";
+    }
+    return name == "ESC" ? "ESC" : "";
+}
+
+}  // namespace
+
 PaintedKey::PaintedKey(PaintedBackend& backend, const ChildDesign& design)
     : PaintedControl(backend, design),
       enabled_(design.enabled),
       text_(CaptionText(design.caption, design.font)),
+      standIn_(StandIn(Name())),
       face_(design.backColour) {}
 
 void PaintedKey::SetEnabled(bool enabled) {
@@ -56,7 +69,8 @@ void PaintedKey::Paint(Canvas& canvas, const Rect&) const {
                         .enabled = enabled_,
                         .text = &text_,
                         .font = &shownFont_,
-                        .picture = picture_.get()});
+                        .picture = picture_.get(),
+                        .standIn = &standIn_});
 }
 
 }  // namespace kelvo::painted

@@ -36,6 +36,7 @@ class KELVO_EXPORT PaintedKey : public PaintedControl<Button> {
   private:
     bool enabled_;
     std::string text_;
+    std::string standIn_;
     PictureHandle picture_;
     Colour face_;
     ButtonHandlers handlers_;

@@ -17,10 +17,15 @@ void PaintedPictureBox::Paint(Canvas& canvas, const Rect&) const {
     if (!picture_) {
         return;
     }
-    if (const std::optional<SizeF> size = canvas.PictureSize(*picture_, false)) {
-        const PointF at{place_.Left() + (place_.Width() - size->width) / 2,
-                        place_.Top() + (place_.Height() - size->height) / 2};
-        canvas.DrawPicture(*picture_, false, at, &place_);
+    if (const std::optional<SizeF> natural = canvas.PictureSize(*picture_, false)) {
+        // A picture larger than its box is scaled down to it, never drawn over the keys.
+        const SizeF size = ScaledDownInto(
+            *natural, {static_cast<double>(place_.Width()), static_cast<double>(place_.Height())});
+        canvas.DrawPicture(
+            *picture_, false,
+            {place_.Left() + (place_.Width() - size.width) / 2,
+             place_.Top() + (place_.Height() - size.height) / 2, size.width, size.height},
+            place_);
     }
 }
 

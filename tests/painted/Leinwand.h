@@ -55,8 +55,10 @@ class MerkendeLeinwand : public painted::Canvas {
     std::optional<painted::SizeF> PictureSize(const Picture&, bool) override {
         return painted::SizeF{10, 8};
     }
-    void DrawPicture(const Picture&, bool, painted::PointF at, const painted::Rect*) override {
-        befehle.push_back({.art = "picture", .box = {}, .at = at, .text = {}, .colour = 0});
+    void DrawPicture(const Picture&, bool, const painted::RectF& box,
+                     const painted::Rect& clip) override {
+        befehle.push_back(
+            {.art = "picture", .box = clip, .at = {box.left, box.top}, .text = {}, .colour = 0});
     }
 
     // The texts drawn, in the order they were drawn.

@@ -445,16 +445,14 @@ function zeichner(ctx) {
       const eintrag = seite.tabelle[nummer];
       return eintrag ? { width: eintrag.bild.width, height: eintrag.bild.height } : null;
     },
-    picture(nummer, gegraut, x, y, schnitt) {
+    picture(nummer, gegraut, x, y, breite, hoehe, schnitt) {
       const eintrag = seite.tabelle[nummer];
       if (!eintrag) return;
       ctx.save();
-      if (schnitt) {
-        ctx.beginPath();
-        ctx.rect(schnitt.x, schnitt.y, schnitt.width, schnitt.height);
-        ctx.clip();
-      }
-      ctx.drawImage(gegraut ? grau(eintrag) : eintrag.bild, x, y);
+      ctx.beginPath();
+      ctx.rect(schnitt.x, schnitt.y, schnitt.width, schnitt.height);
+      ctx.clip();
+      ctx.drawImage(gegraut ? grau(eintrag) : eintrag.bild, x, y, breite, hoehe);
       ctx.restore();
     },
   };

@@ -73,21 +73,19 @@ std::optional<painted::SizeF> WebCanvas::PictureSize(const Picture& picture, boo
     return painted::SizeF{size["width"].as<double>(), size["height"].as<double>()};
 }
 
-void WebCanvas::DrawPicture(const Picture& picture, bool greyed, painted::PointF at,
-                            const painted::Rect* clip) {
+void WebCanvas::DrawPicture(const Picture& picture, bool greyed, const painted::RectF& box,
+                            const painted::Rect& clip) {
     const auto* web = dynamic_cast<const WebPicture*>(&picture);
     if (web == nullptr) {
         return;
     }
-    emscripten::val cut = emscripten::val::null();
-    if (clip != nullptr) {
-        cut = emscripten::val::object();
-        cut.set("x", clip->Left());
-        cut.set("y", clip->Top());
-        cut.set("width", clip->Width());
-        cut.set("height", clip->Height());
-    }
-    zeichner_.call<void>("picture", web->Number(), greyed, at.x, at.y, cut);
+    emscripten::val cut = emscripten::val::object();
+    cut.set("x", clip.Left());
+    cut.set("y", clip.Top());
+    cut.set("width", clip.Width());
+    cut.set("height", clip.Height());
+    zeichner_.call<void>("picture", web->Number(), greyed, box.left, box.top, box.width, box.height,
+                         cut);
 }
 
 }  // namespace kelvo::web

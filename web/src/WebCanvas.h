@@ -30,8 +30,8 @@ class WebCanvas : public painted::Canvas {
     double Advance(const std::string& text, const painted::TextFont& font) override;
     void Text(const painted::TextLayout& text, painted::PointF at, Colour colour) override;
     std::optional<painted::SizeF> PictureSize(const Picture& picture, bool greyed) override;
-    void DrawPicture(const Picture& picture, bool greyed, painted::PointF at,
-                     const painted::Rect* clip) override;
+    void DrawPicture(const Picture& picture, bool greyed, const painted::RectF& box,
+                     const painted::Rect& clip) override;
 
   private:
     emscripten::val zeichner_;
