@@ -91,21 +91,19 @@ QSize KelvoEingabemaskeQt::sizeHint() const {
     return size.isEmpty() ? QWidget::sizeHint() : size;
 }
 
-// Touch is taken as touch, which keeps Qt from making mouse events of it. The keypad hears of it
-// once Qt is done delivering the event (WidgetHost.h tells why).
+// Touch is taken as touch, which keeps Qt from making mouse events of it. A form editor's keypad
+// takes no input: it belongs to the editor.
 bool KelvoEingabemaskeQt::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::TouchCancel: {
-            auto& touch = static_cast<QTouchEvent&>(*event);
-            touch.accept();
+        case QEvent::TouchCancel:
+            event->accept();
             if (!d_->DesignTime()) {
-                d_->Touch(touch);
+                d_->Keypad().Pointer(static_cast<QTouchEvent&>(*event));
             }
             return true;
-        }
         default:
             return QWidget::event(event);
     }
@@ -147,22 +145,13 @@ void KelvoEingabemaskeQt::changeEvent(QEvent* event) {
 }
 
 void KelvoEingabemaskeQt::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && !d_->DesignTime()) {
-        d_->Keypad().PointerPress(PaintedKeypad::kMouse, event->position());
-    }
+    event->setAccepted(!d_->DesignTime() && d_->Keypad().Pointer(*event));
 }
 
 void KelvoEingabemaskeQt::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->buttons().testFlag(Qt::LeftButton)) {
-        d_->Keypad().PointerMove(PaintedKeypad::kMouse, event->position());
-    }
+    event->setAccepted(!d_->DesignTime() && d_->Keypad().Pointer(*event));
 }
 
 void KelvoEingabemaskeQt::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && !d_->DesignTime()) {
-        d_->Keypad().PointerRelease(PaintedKeypad::kMouse, event->position());
-    }
+    event->setAccepted(!d_->DesignTime() && d_->Keypad().Pointer(*event));
 }

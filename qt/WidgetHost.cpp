@@ -1,11 +1,9 @@
 #include "WidgetHost.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QTouchEvent>
 #include <utility>
-#include <vector>
 
 #include "Entwurf.h"
 #include "control/KelvoEingabemaske.h"
@@ -44,58 +42,6 @@ void KelvoEingabemaskeQt::Private::Build() {
             emit self->eingabeAenderung();
         }
     });
-}
-
-// The points are copied as they stand, their positions in the widget's pixels. Qt's cancel names
-// no point: it ends whichever finger holds the keypad. The call is posted to this object, so that
-// it is dropped with the widget.
-void KelvoEingabemaskeQt::Private::Touch(const QTouchEvent& touch) {
-    enum class Step { Press, Move, Release, Cancel };
-    struct Point {
-        Step step;
-        int id;
-        QPointF at;
-    };
-    std::vector<Point> points;
-    if (touch.type() == QEvent::TouchCancel) {
-        points.push_back({Step::Cancel, 0, {}});
-    } else {
-        for (const QEventPoint& point : touch.points()) {
-            if (point.state() == QEventPoint::Pressed) {
-                points.push_back({Step::Press, point.id(), point.position()});
-            } else if (point.state() == QEventPoint::Updated) {
-                points.push_back({Step::Move, point.id(), point.position()});
-            } else if (point.state() == QEventPoint::Released) {
-                points.push_back({Step::Release, point.id(), point.position()});
-            }
-        }
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, points = std::move(points)] {
-            // Each point goes on only while the widget stands: a point's release may end it.
-            QPointer<KelvoEingabemaskeQt> self(&widget_);
-            for (const Point& point : points) {
-                if (!self) {
-                    break;
-                }
-                switch (point.step) {
-                    case Step::Press:
-                        keypad_->PointerPress(point.id, point.at);
-                        break;
-                    case Step::Move:
-                        keypad_->PointerMove(point.id, point.at);
-                        break;
-                    case Step::Release:
-                        keypad_->PointerRelease(point.id, point.at);
-                        break;
-                    case Step::Cancel:
-                        keypad_->TouchCancel();
-                        break;
-                }
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 bool KelvoEingabemaskeQt::Private::TellStart() {
@@ -157,6 +103,12 @@ void KelvoEingabemaskeQt::Private::WantKeyboard(bool want) {
     }
 }
 
+bool KelvoEingabemaskeQt::Private::TextInputHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != &widget_ && focus->window() == widget_.window() &&
+           focus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 QPoint KelvoEingabemaskeQt::Private::MapToGlobal(const QPoint& local) const {
     return widget_.mapToGlobal(local);
 }
@@ -174,13 +126,7 @@ bool KelvoEingabemaskeQt::Private::eventFilter(QObject* watched, QEvent* event) 
         return false;
     }
     auto& key = static_cast<QKeyEvent&>(*event);
-    bool taken = false;
-    if (type == QEvent::ShortcutOverride) {
-        taken = keypad_->ShortcutOverride(key);
-    } else {
-        // The keypad may end this widget and this filter with it.
-        taken = type == QEvent::KeyPress ? keypad_->KeyPress(key) : keypad_->KeyRelease(key);
-    }
+    const bool taken = keypad_->Key(key);
     if (taken) {
         key.accept();
     }

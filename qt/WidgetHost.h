@@ -9,8 +9,6 @@
 #include "backend/KeypadHost.h"
 #include "backend/PaintedKeypad.h"
 
-class QTouchEvent;
-
 // The widget as the painted keypad's host. It forwards the widget's events to the keypad, and
 // while the keypad wants the keyboard it reads the keys of the widget's window through an event
 // filter on the application, before the focused widget sees them.
@@ -26,12 +24,6 @@ class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHos
     bool DesignTime() const { return designTime_; }
     int Aufloesung() const { return aufloesung_; }
     void SetAufloesung(int breite) { aufloesung_ = breite; }
-    // Gives the keypad a touch event's points after Qt's delivery of the event has returned. Qt
-    // delivers one touch event to every widget that holds one of its points, one after the other,
-    // and reaches the next one after the previous one's handler has returned; a widget of them
-    // deleted meanwhile, by a slot of this keypad's that deletes another keypad under a finger,
-    // ends the program inside Qt. So nothing the keypad calls runs while Qt delivers a touch.
-    void Touch(const QTouchEvent& touch);
     // Tells the widget's startChanged when the entry opened or closed since last told; false
     // when a slot deleted the widget.
     bool TellStart();
@@ -43,6 +35,7 @@ class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHos
     qreal DevicePixelRatio() const override;
     void ShowMessage(const std::string& text) override;
     void WantKeyboard(bool want) override;
+    bool TextInputHasFocus() const override;
     QPoint MapToGlobal(const QPoint& local) const override;
     QObject& Object() override { return widget_; }
 

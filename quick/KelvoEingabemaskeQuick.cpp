@@ -191,103 +191,40 @@ bool KelvoEingabemaskeQuick::eventFilter(QObject* watched, QEvent* event) {
     return QQuickItem::eventFilter(watched, event);
 }
 
-// Input reaches the keypad once Qt Quick has delivered the event: a handler of the keypad may
-// delete the item, and Qt Quick touches the item it delivered to after its handler returns.
-void KelvoEingabemaskeQuick::Nachher(std::function<void(kelvo::qt::PaintedKeypad&)> tat) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, tat = std::move(tat)] {
-            if (d->Keypad()) {
-                tat(*d->Keypad());
-            }
-        },
-        Qt::QueuedConnection);
-}
-
+// Qt Quick's mouse and touch events, its lost grabs and its keys go to the keypad's one input
+// path, which acts once Qt Quick has delivered the event.
 void KelvoEingabemaskeQuick::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !d->Keypad()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    Nachher(
-        [at = event->position()](PaintedKeypad& k) { k.PointerPress(PaintedKeypad::kMouse, at); });
+    event->setAccepted(d->Keypad() && d->Keypad()->Pointer(*event));
 }
 
 void KelvoEingabemaskeQuick::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-    Nachher(
-        [at = event->position()](PaintedKeypad& k) { k.PointerMove(PaintedKeypad::kMouse, at); });
+    event->setAccepted(d->Keypad() && d->Keypad()->Pointer(*event));
 }
 
 void KelvoEingabemaskeQuick::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton) {
-        Nachher([at = event->position()](PaintedKeypad& k) {
-            k.PointerRelease(PaintedKeypad::kMouse, at);
-        });
-    }
+    event->setAccepted(d->Keypad() && d->Keypad()->Pointer(*event));
 }
 
 void KelvoEingabemaskeQuick::mouseUngrabEvent() {
-    Nachher([](PaintedKeypad& k) { k.PointerCancel(PaintedKeypad::kMouse); });
+    if (d->Keypad()) {
+        d->Keypad()->PointerLost(false);
+    }
 }
 
-// Every finger is told to the keypad, which keeps to the first one down.
 void KelvoEingabemaskeQuick::touchEvent(QTouchEvent* event) {
-    if (!d->Keypad()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    if (event->type() == QEvent::TouchCancel) {
-        touchUngrabEvent();
-        return;
-    }
-    for (const QEventPoint& punkt : event->points()) {
-        const int id = punkt.id();
-        const QPointF at = punkt.position();
-        switch (punkt.state()) {
-            case QEventPoint::Pressed:
-                Nachher([id, at](PaintedKeypad& k) { k.PointerPress(id, at); });
-                break;
-            case QEventPoint::Updated:
-                Nachher([id, at](PaintedKeypad& k) { k.PointerMove(id, at); });
-                break;
-            case QEventPoint::Released:
-                Nachher([id, at](PaintedKeypad& k) { k.PointerRelease(id, at); });
-                break;
-            default:
-                break;
-        }
-    }
+    event->setAccepted(d->Keypad() && d->Keypad()->Pointer(*event));
 }
 
 void KelvoEingabemaskeQuick::touchUngrabEvent() {
-    Nachher([](PaintedKeypad& k) { k.TouchCancel(); });
+    if (d->Keypad()) {
+        d->Keypad()->PointerLost(true);
+    }
 }
 
-// Whether the keypad takes a key is known at once; what the key does comes after the delivery.
 bool KelvoEingabemaskeQuick::Taste(QKeyEvent& event) {
-    const QQuickItem* fokus = window()->activeFocusItem();
-    const bool textEingabe = fokus && fokus != this && (fokus->flags() & ItemAcceptsInputMethod);
-    if (!d->WillTastatur() || textEingabe || !d->Keypad()->ShortcutOverride(event)) {
-        return false;
+    const bool taken = d->Keypad()->Key(event);
+    if (taken) {
+        event.accept();
     }
-    event.accept();
-    if (event.type() == QEvent::ShortcutOverride) {
-        return true;
-    }
-    auto kopie = std::make_shared<QKeyEvent>(event.type(), event.key(), event.modifiers(),
-                                             event.nativeScanCode(), event.nativeVirtualKey(),
-                                             event.nativeModifiers(), event.text(),
-                                             event.isAutoRepeat(), event.count(), event.device());
-    Nachher([kopie](PaintedKeypad& k) {
-        if (kopie->type() == QEvent::KeyPress) {
-            k.KeyPress(*kopie);
-        } else {
-            k.KeyRelease(*kopie);
-        }
-    });
-    return true;
+    return taken;
 }

@@ -95,7 +95,6 @@ class KELVO_EXPORT KelvoEingabemaskeQuick : public QQuickItem {
     void touchUngrabEvent() override;
 
   private:
-    void Nachher(std::function<void(kelvo::qt::PaintedKeypad&)> tat);
     bool Taste(QKeyEvent& event);
 
     friend class Private;

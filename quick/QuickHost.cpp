@@ -205,8 +205,14 @@ void KelvoEingabemaskeQuick::Private::ShowMessage(const std::string& text) {
     }
 }
 
-void KelvoEingabemaskeQuick::Private::WantKeyboard(bool want) {
-    tastatur_ = want;
+// The window's event filter is there from the start: the keypad itself answers whether it takes
+// a key.
+void KelvoEingabemaskeQuick::Private::WantKeyboard(bool) {}
+
+bool KelvoEingabemaskeQuick::Private::TextInputHasFocus() const {
+    const QQuickItem* focus =
+        item_ && item_->window() ? item_->window()->activeFocusItem() : nullptr;
+    return focus && focus != item_ && (focus->flags() & QQuickItem::ItemAcceptsInputMethod);
 }
 
 QPoint KelvoEingabemaskeQuick::Private::MapToGlobal(const QPoint& local) const {

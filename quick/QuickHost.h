@@ -45,7 +45,6 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
     void Geoeffnet();
     // The item's window now; the keypad follows whether it is shown and its locale.
     void Fenster(QQuickWindow* fenster);
-    bool WillTastatur() const { return tastatur_; }
     // What the keypad asked to be painted since the last frame, in the order it asked;
     // forgets it.
     std::vector<kelvo::quick::Flicken::Stueck> Geaendert() { return std::exchange(geaendert_, {}); }
@@ -68,6 +67,7 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
     qreal DevicePixelRatio() const override;
     void ShowMessage(const std::string& text) override;
     void WantKeyboard(bool want) override;
+    bool TextInputHasFocus() const override;
     QPoint MapToGlobal(const QPoint& local) const override;
     QObject& Object() override;
 
@@ -76,7 +76,6 @@ class KelvoEingabemaskeQuick::Private : public kelvo::qt::KeypadHost {
     QObject verwaist_;              // stands for the item after it went
     std::unique_ptr<kelvo::qt::PaintedKeypad> keypad_;
     bool imBau_ = false;
-    bool tastatur_ = false;
     bool gezeigt_ = false;
     QObject* gemeldet_ = nullptr;  // the field the item last told of
     QPointer<QQuickWindow> fenster_;

@@ -20,14 +20,25 @@ namespace kelvo::qt {
 // implements this interface and forwards its events to the keypad's entry points:
 //
 //   paint                 Paint(painter, exposed), the painter in the item's logical pixels
-//   mouse or touch        PointerPress, PointerMove, PointerRelease, PointerCancel, each with the
-//                         pointer's id and its position in the item's logical pixels; a touch
-//                         cancel, which names no finger, TouchCancel
-//   keys                  KeyPress, KeyRelease, ShortcutOverride while the keypad wants the
-//                         keyboard (WantKeyboard below), from an event filter: the host's own
-//                         widgets keep Qt's focus
+//   mouse or touch        Pointer(event), with its positions in the item's logical pixels; a
+//                         grab of the mouse or of the touch points lost, PointerLost
+//   keys                  Key(event) for ShortcutOverride, KeyPress and KeyRelease while the
+//                         keypad wants the keyboard (WantKeyboard below), from an event filter:
+//                         the host's own items keep Qt's focus
 //   show, hide, resize    Shown, Hidden, Resized
 //   QEvent::LocaleChange  LocaleChanged
+//
+// The input rule, the same on every host:
+// - Pointers: the left mouse button and every touch point, one at a time (the first down owns
+//   the keypad until it comes up). Whether the keypad takes an event is answered at once; what
+//   it does comes after Qt's delivery of the event, from the event loop.
+// - Keys: while an entry is open and the keypad shown, the keypad takes the keys its focused key
+//   reads, wherever Qt's focus is, unless a host item that takes text input has the focus
+//   (TextInputHasFocus below): an editable text field the operator is typing in keeps its keys.
+//   Ctrl, Alt and Meta chords stay the host's.
+// - While a keypad works (a message box of its own, a bound field that waits for its write in a
+//   nested event loop), input for any keypad of the thread waits, and comes in its order once
+//   that work is done: a tap never acts inside another keypad's commit.
 //
 // Rules both sides keep:
 // - The keypad paints only inside Paint. A change asks for its rectangle with Update; the host
@@ -59,6 +70,9 @@ class KELVO_EXPORT KeypadHost {
     // While true, the host passes the key events of its window to the keypad's key entry points
     // and eats those the keypad took; it keeps Qt's focus where it is.
     virtual void WantKeyboard(bool want) = 0;
+    // Whether an item of the host's window that takes text input holds Qt's focus: an editable
+    // text field, never the keypad's own item.
+    virtual bool TextInputHasFocus() const = 0;
     // A point of the item in global screen coordinates, for the keys' accessible places.
     virtual QPoint MapToGlobal(const QPoint& local) const = 0;
     // The QObject that stands for the item: it owns the keypad's timer, and its accessible

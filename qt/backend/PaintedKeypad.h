@@ -13,6 +13,7 @@
 
 class QAccessibleInterface;
 class QKeyEvent;
+class QPointerEvent;
 class QPainter;
 
 namespace kelvo {
@@ -35,9 +36,6 @@ namespace kelvo::qt {
 // comes up over it.
 class KELVO_EXPORT PaintedKeypad {
   public:
-    // The id of the mouse among the pointers; touch points keep their own ids.
-    static constexpr int kMouse = -1;
-
     // Lays the keypad out for the host's screen and loads its pictures. A failure to load one is
     // shown with the given message box, or with the host's when none is given. The options may
     // give a preview's screen width.
@@ -60,21 +58,16 @@ class KELVO_EXPORT PaintedKeypad {
     // Paints every pixel of the exposed rectangle.
     void Paint(QPainter& painter, const QRect& exposed) const;
 
-    void PointerPress(int id, const QPointF& at);
-    void PointerMove(int id, const QPointF& at);
-    void PointerRelease(int id, const QPointF& at);
-    // The pointer was taken away (a touch cancelled, a popup grabbed the mouse): a held key lets
-    // go without a click.
-    void PointerCancel(int id);
-    // Every finger was taken away, as Qt's touch cancel and a touch grab lost to another item
-    // tell without naming one: the finger that holds the keypad lets go, the mouse keeps its hold.
-    void TouchCancel();
-
-    // Each returns whether the keypad took the key; the host then eats the event.
-    bool KeyPress(const QKeyEvent& event);
-    bool KeyRelease(const QKeyEvent& event);
-    // Whether the keypad takes this key, before Qt's shortcuts see it.
-    bool ShortcutOverride(const QKeyEvent& event) const;
+    // Qt's mouse, touch and key events, as the host item receives them; each returns whether the
+    // keypad takes the event, which the host then accepts (and, for a key, eats). What the
+    // keypad does with it comes once Qt's delivery is over (KeypadHost.h tells the rule).
+    bool Pointer(const QPointerEvent& event);
+    // The host item lost the mouse grab, or every touch point's, to another item or a popup: a
+    // key held by the pointer lets go without a click.
+    void PointerLost(bool touch);
+    // ShortcutOverride, KeyPress and KeyRelease of the host's window, while the keypad wants the
+    // keyboard (KeypadHost::WantKeyboard).
+    bool Key(const QKeyEvent& event);
 
     void Shown();
     void Hidden();
@@ -90,6 +83,8 @@ class KELVO_EXPORT PaintedKeypad {
 
   private:
     class Parts;  // the Qt side of the keypad, known inside the library only
+    void Later(std::function<void(painted::Keypad&)> act) const;
+
     std::shared_ptr<Parts> parts_;
     std::unique_ptr<painted::Keypad> keypad_;
 };

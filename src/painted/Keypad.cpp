@@ -1,6 +1,7 @@
 #include "painted/Keypad.h"
 
 #include "control/Kern.h"
+#include "painted/Activity.h"
 #include "painted/KeypadInside.h"
 
 namespace kelvo::painted {
@@ -21,6 +22,7 @@ class Entry {
     PaintedBackend* operator->() const { return backend_.get(); }
 
   private:
+    const Working working_;
     std::shared_ptr<PaintedBackend> backend_;
     std::shared_ptr<Eingabemaske> maske_;
 };
@@ -74,7 +76,8 @@ void Keypad::PointerDown(int id, Point at) {
 }
 
 void Keypad::PointerMove(int id, Point at) {
-    Inside::Backend(*this)->PointerMove(id, at);
+    const Entry entry(backend_, *maske_);
+    entry->PointerMove(id, at);
 }
 
 void Keypad::PointerUp(int id, Point at) {

@@ -27,7 +27,9 @@ TEST_F(DeutschesKomma, PunktUndKommaDerTastaturTippenBeideDasKomma) {
         Erzeuge();
         Oeffne(Variant(int32_t{0}), Variant(int16_t{2}), Variant(0), Variant(999));
         QTest::keyClick(maske, Qt::Key_3);
+        Nachgereicht();
         QTest::keyClick(maske, taste);
+        Nachgereicht();
         EXPECT_EQ(Anzeige(), "3,") << taste;
     }
 }

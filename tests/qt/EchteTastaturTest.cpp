@@ -16,7 +16,9 @@ class EchteTastatur : public QtPrueffeld {
         QtPrueffeld::SetUp();
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         schirm.resize(500, 700);
+        // A field that shows a value and takes no text: the keypad reads the keys.
         hostFeld = new QLineEdit(&schirm);
+        hostFeld->setReadOnly(true);
         hostFeld->move(300, 10);
         Erzeuge(1024, &schirm);
         maske->move(0, 40);
@@ -33,11 +35,26 @@ class EchteTastatur : public QtPrueffeld {
             QKeyEvent e(art, symbol, umschalt, xKeyCode, 0, 0, text);
             QApplication::sendEvent(hostFeld, &e);
         }
+        Nachgereicht();
     }
 
     QWidget schirm;
     QLineEdit* hostFeld = nullptr;
 };
+
+// An editable text field of the host that has the focus keeps its keys; the keypad takes them
+// again once the field is read-only.
+TEST_F(EchteTastatur, EinEditierbaresTextfeldDesHostsBehaeltSeineTasten) {
+    hostFeld->setReadOnly(false);
+    Taste(Qt::Key_4, {}, 13, "4");
+    EXPECT_EQ(hostFeld->text(), "4");
+    EXPECT_EQ(Anzeige(), "0");
+
+    hostFeld->setReadOnly(true);
+    Taste(Qt::Key_5, {}, 14, "5");
+    EXPECT_EQ(hostFeld->text(), "4");
+    EXPECT_EQ(Anzeige(), "5");
+}
 
 // X key code 16 is the key 7 of the digit row (Linux input code 8), on any layout.
 TEST_F(EchteTastatur, ShiftUndSiebenTipptEineSieben) {

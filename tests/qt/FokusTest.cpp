@@ -65,6 +65,7 @@ TEST_F(Fokus, ZeigenGibtOkDenFokusDerMaskeUndDerHostBehaeltDenFokusVonQt) {
     EXPECT_EQ(TasteImFokus(), "TasteOk");
     EXPECT_EQ(Fokussiert(), hostFeld);
     QTest::keyClick(hostFeld, Qt::Key_5);
+    Nachgereicht();
     EXPECT_EQ(Anzeige(), "5");
     EXPECT_EQ(hostFeld->text(), "");
 }
@@ -74,6 +75,7 @@ TEST_F(Fokus, NachDemEndeDerEingabeBekommtDerHostDieTastenWieder) {
     Tippe("ESC");
 
     QTest::keyClick(hostFeld, Qt::Key_5);
+    Nachgereicht();
     EXPECT_EQ(hostFeld->text(), "5");
     EXPECT_EQ(Fokussiert(), hostFeld);
 }
@@ -95,6 +97,7 @@ TEST_F(Fokus, EinHostKnopfNebenDerOffenenMaskeDruecktUndKlickt) {
     EXPECT_EQ(geklickt.count(), 1);
     EXPECT_TRUE(maske->start());
     QTest::keyClick(hostFeld, Qt::Key_7);
+    Nachgereicht();
     EXPECT_EQ(Anzeige(), "7");
 }
 
@@ -105,6 +108,7 @@ TEST_F(Fokus, EinKlickAufDieFlaecheGibtOkDenFokus) {
     ASSERT_EQ(TasteImFokus(), "");
 
     QTest::mouseClick(maske, Qt::LeftButton, {}, QPoint(4, 4));
+    Nachgereicht();
 
     EXPECT_EQ(TasteImFokus(), "TasteOk");
     EXPECT_EQ(Fokussiert(), hostFeld);
@@ -115,6 +119,7 @@ TEST_F(Fokus, TabUndPfeileBleibenBeiDerMaskeUndVerschiebenDenFokusNicht) {
 
     for (const Qt::Key taste : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right}) {
         QTest::keyClick(hostFeld, taste);
+        Nachgereicht();
         EXPECT_EQ(Fokussiert(), hostFeld) << taste;
         EXPECT_EQ(TasteImFokus(), "TasteOk") << taste;
     }
@@ -126,11 +131,13 @@ TEST_F(Fokus, VerborgenLiestDieMaskeKeineTastenUndWiederGezeigtSchon) {
 
     maske->hide();
     QTest::keyClick(hostFeld, Qt::Key_5);
+    Nachgereicht();
     EXPECT_EQ(Anzeige(), "12.34");
     EXPECT_EQ(hostFeld->text(), "5");
 
     maske->show();
     QTest::keyClick(hostFeld, Qt::Key_6);
+    Nachgereicht();
     EXPECT_EQ(Anzeige(), "6");
     EXPECT_EQ(hostFeld->text(), "5");
 }
@@ -146,6 +153,7 @@ TEST_F(Fokus, StrgKombinationenBleibenKuerzelDesHosts) {
     QSignalSpy geklickt(hostKnopf, &QPushButton::clicked);
 
     QTest::keyClick(hostFeld, Qt::Key_5, Qt::ControlModifier);
+    Nachgereicht();
 
     // A shortcut clicks its button a moment later, as it shows the button pressed meanwhile.
     EXPECT_TRUE(Warte([&] { return geklickt.count() == 1; }));

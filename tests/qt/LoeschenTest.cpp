@@ -51,6 +51,7 @@ class Loeschen : public QtPrueffeld, public ::testing::WithParamInterface<Fall> 
             }
             case Weg::Tastatur:
                 QTest::keyClick(maske, Qt::Key_Return);
+                Nachgereicht();
                 break;
             case Weg::Zugang: {
                 QAccessibleInterface* ganzes = QAccessible::queryAccessibleInterface(maske);

@@ -71,25 +71,34 @@ QPoint QtPrueffeld::Mitte(const char* name) const {
     return qt::ToQRect(Fenster().Named<painted::PaintedItem>(name).Place()).center();
 }
 
+void Nachgereicht() {
+    QCoreApplication::sendPostedEvents();
+}
+
 void QtPrueffeld::Tippe(const char* name) const {
     QTest::mouseClick(maske, Qt::LeftButton, {}, Mitte(name));
+    Nachgereicht();
 }
 
 void QtPrueffeld::Doppeltippe(const char* name) const {
     QTest::mouseDClick(maske, Qt::LeftButton, {}, Mitte(name));
+    Nachgereicht();
 }
 
 void QtPrueffeld::Halte(const char* name) const {
     QTest::mousePress(maske, Qt::LeftButton, {}, Mitte(name));
+    Nachgereicht();
 }
 
 void QtPrueffeld::Lasse(const char* name) const {
     QTest::mouseRelease(maske, Qt::LeftButton, {}, Mitte(name));
+    Nachgereicht();
 }
 
 void QtPrueffeld::Gleite(const char* name, QPoint wohin) const {
     QTest::mouseMove(
         maske, qt::ToQRect(Fenster().Named<painted::PaintedItem>(name).Place()).topLeft() + wohin);
+    Nachgereicht();
 }
 
 bool Warte(const std::function<bool()>& bis, int hoechstensMs) {

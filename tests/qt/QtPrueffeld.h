@@ -30,6 +30,9 @@ namespace kelvo::test {
 // keeps a broken test from hanging.
 bool Warte(const std::function<bool()>& bis, int hoechstensMs = 10000);
 
+// What the keypad does with an input comes once Qt has delivered it: lets it come now.
+void Nachgereicht();
+
 // A message box that closes at once and keeps the texts it was given.
 class MerkendeMeldung : public MessageBox {
   public:

@@ -17,6 +17,7 @@ using Tasten = QtPrueffeld;
 void Sende(QWidget& an, QEvent::Type art, Qt::Key taste, bool wiederholt) {
     QKeyEvent e(art, taste, Qt::NoModifier, QString(), wiederholt);
     QApplication::sendEvent(&an, &e);
+    Nachgereicht();
 }
 
 TEST_F(Tasten, ZiffernDerTastaturUndEnterSchreibenDenWertZurueck) {
@@ -24,10 +25,14 @@ TEST_F(Tasten, ZiffernDerTastaturUndEnterSchreibenDenWertZurueck) {
     auto feld = Oeffne(Variant(int32_t{1234}), Variant(int16_t{2}), Variant(0), Variant(999));
 
     QTest::keyClick(maske, Qt::Key_1);
+    Nachgereicht();
     QTest::keyClick(maske, Qt::Key_2, Qt::KeypadModifier);
+    Nachgereicht();
     QTest::keyClick(maske, Qt::Key_7, Qt::KeypadModifier);
+    Nachgereicht();
     EXPECT_EQ(Anzeige(), "127.");
     QTest::keyClick(maske, Qt::Key_Enter, Qt::KeypadModifier);
+    Nachgereicht();
 
     EXPECT_EQ(feld->Get("Value"), Variant(int32_t{12700}));
     EXPECT_EQ(signale, (std::vector<std::string>{"Aenderung", "Fertig"}));
@@ -39,8 +44,11 @@ TEST_F(Tasten, DieDezimaltasteDesZiffernblocksTipptDenTrenner) {
         Erzeuge();
         Oeffne(Variant(int32_t{0}), Variant(int16_t{1}), Variant(0), Variant(99));
         QTest::keyClick(maske, Qt::Key_1, Qt::KeypadModifier);
+        Nachgereicht();
         QTest::keyClick(maske, trenner, Qt::KeypadModifier);
+        Nachgereicht();
         QTest::keyClick(maske, Qt::Key_5, Qt::KeypadModifier);
+        Nachgereicht();
         EXPECT_EQ(Anzeige(), "1.5") << trenner;
     }
 }
@@ -60,6 +68,7 @@ TEST_F(Tasten, TastenOhneBedeutungAendernNichts) {
         Erzeuge();
         Oeffne(Variant(int32_t{-150}), Variant(int16_t{1}), Variant(-99), Variant(99));
         QTest::keyClick(maske, f.taste, f.umschalt);
+        Nachgereicht();
         EXPECT_EQ(Anzeige(), "-15.0") << f.taste;
         EXPECT_TRUE(signale.empty()) << f.taste;
     }
