@@ -95,8 +95,10 @@ struct TypedKeypad {
         }
         QCoreApplication::processEvents();
     }
+    // The keypad acts on the click once Qt has delivered it.
     void Touch(const char* key) {
         QTest::mouseClick(&keypad, Qt::LeftButton, {}, MiddleOf(keypad, key));
+        QCoreApplication::sendPostedEvents();
     }
     KelvoEingabemaskeQt keypad;
 };

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <map>
 
+#include "WidgetHost.h"
+#include "backend/PaintedKeypadInside.h"
 #include "dienste/HostDienste.h"
 #include "painted/PaintedBackend.h"
 
@@ -79,11 +81,13 @@ std::shared_ptr<WertFeld> Open(KelvoEingabemaskeQt& keypad, Variant value, Varia
 }
 
 const painted::PaintedKey& KeyOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    return painted::PaintedBackendOf(keypad.maske()).Named<painted::PaintedKey>(name);
+    return qt::PaintedKeypad::Inside::Backend(KelvoEingabemaskeQt::Inside::Keypad(keypad))
+        .Named<painted::PaintedKey>(name);
 }
 
 const painted::PaintedLabel& LabelOf(const KelvoEingabemaskeQt& keypad, const char* name) {
-    return painted::PaintedBackendOf(keypad.maske()).Named<painted::PaintedLabel>(name);
+    return qt::PaintedKeypad::Inside::Backend(KelvoEingabemaskeQt::Inside::Keypad(keypad))
+        .Named<painted::PaintedLabel>(name);
 }
 
 QPoint MiddleOf(const KelvoEingabemaskeQt& keypad, const char* name) {

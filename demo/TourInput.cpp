@@ -15,6 +15,8 @@ void Send(QWindow& window, QEvent::Type type, QPointF at, QPointF global, Qt::Mo
     QCoreApplication::postEvent(
         &window, new QMouseEvent(type, at, at, global, Qt::LeftButton, held, Qt::NoModifier));
     QCoreApplication::processEvents();
+    // The keypad acts on its input once Qt has delivered it.
+    QCoreApplication::sendPostedEvents();
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ class KELVO_EXPORT KelvoEingabemaskeQt : public QWidget {
 
     QSize sizeHint() const override;
 
+    // What stands behind the widget, for the library's own programs and tests.
+    struct Inside;
+
   signals:
     void eingabeFertig();
     void eingabeAenderung();

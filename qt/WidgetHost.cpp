@@ -104,7 +104,7 @@ void KelvoEingabemaskeQt::Private::WantKeyboard(bool want) {
 }
 
 bool KelvoEingabemaskeQt::Private::TextInputHasFocus() const {
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = widget_.window()->focusWidget();
     return focus && focus != &widget_ && focus->window() == widget_.window() &&
            focus->testAttribute(Qt::WA_InputMethodEnabled);
 }

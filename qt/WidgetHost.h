@@ -51,3 +51,10 @@ class KelvoEingabemaskeQt::Private : public QObject, public kelvo::qt::KeypadHos
     bool filtering_ = false;
     std::unique_ptr<kelvo::qt::PaintedKeypad> keypad_;
 };
+
+// The painted keypad behind a widget; never installed.
+struct KelvoEingabemaskeQt::Inside {
+    static const kelvo::qt::PaintedKeypad& Keypad(const KelvoEingabemaskeQt& widget) {
+        return widget.d_->Keypad();
+    }
+};

@@ -46,6 +46,9 @@ class KELVO_EXPORT PaintedKeypad {
     PaintedKeypad(const PaintedKeypad&) = delete;
     PaintedKeypad& operator=(const PaintedKeypad&) = delete;
 
+    // What stands behind the keypad, for the library's own programs and tests.
+    struct Inside;
+
     KelvoEingabemaske& Maske() const;
     // Callbacks for the keypad's events; each may delete the host.
     void OnEingabeFertig(std::function<void()> fertig);

@@ -39,6 +39,11 @@ bool KelvoEingabemaske::Start() const {
     return kern_->maske->Start();
 }
 
+bool KelvoEingabemaske::EingabeOffen() const {
+    Eingabemaske& maske = *kern_->maske;
+    return maske.State().Angezeigt != kFalse || (maske.Start() && maske.Variable());
+}
+
 void KelvoEingabemaske::OnEingabeFertig(std::function<void()> handler) {
     kern_->maske->OnEingabeFertig(std::move(handler));
 }

@@ -46,6 +46,9 @@ class KELVO_EXPORT KelvoEingabemaske {
     // True opens an entry on the bound field, False lets go of it.
     void SetStart(bool start);
     bool Start() const;
+    // Whether an entry takes input now: the keypad shows one open, or one was started on a bound
+    // field. A back end gives the keypad its window's keyboard only then.
+    bool EingabeOffen() const;
 
     // Handlers hear every event after they were added, in the order they were added.
     void OnEingabeFertig(std::function<void()> handler);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "control/Kern.h"
 #include "painted/PaintedLabel.h"
 #include "painted/PaintedPictureBox.h"
 #include "platform/Deliver.h"
@@ -317,10 +316,6 @@ void PaintedBackend::Hidden() {
 
 void PaintedBackend::Resized() {
     SurfaceNotice(&SurfaceHandlers::resize);
-}
-
-PaintedBackend& PaintedBackendOf(KelvoEingabemaske& maske) {
-    return dynamic_cast<PaintedBackend&>(KelvoEingabemaske::Kern::Von(maske).Platform());
 }
 
 }  // namespace kelvo::painted

@@ -15,10 +15,6 @@
 #include "platform/Backend.h"
 #include "platform/Services.h"
 
-namespace kelvo {
-class KelvoEingabemaske;
-}
-
 namespace kelvo::painted {
 
 // The window of one painted keypad. Its children are plain items, painted by it in one pass
@@ -128,8 +124,5 @@ class KELVO_EXPORT PaintedBackend : public Backend,
     bool keyboard_ = false;
     std::function<bool()> entryOpen_;
 };
-
-// The painted back end a keypad stands on; throws std::bad_cast for any other.
-KELVO_EXPORT PaintedBackend& PaintedBackendOf(KelvoEingabemaske& maske);
 
 }  // namespace kelvo::painted

@@ -8,7 +8,7 @@
 #include "control/KelvoEingabemaske.h"
 #include "control/WertFeld.h"
 #include "painted/KeyFace.h"
-#include "painted/Keypad.h"
+#include "painted/KeypadInside.h"
 #include "painted/PaintedBackend.h"
 #include "painted/PaintedKey.h"
 #include "painted/PaintedLabel.h"
@@ -56,7 +56,7 @@ class Modell : public ::testing::Test {
         keypad->Shown();
     }
 
-    painted::PaintedBackend& Fenster() const { return painted::PaintedBackendOf(keypad->Maske()); }
+    painted::PaintedBackend& Fenster() const { return *Keypad::Inside::Backend(*keypad); }
     const painted::PaintedItem& Kind(const char* name) const {
         return Fenster().Named<painted::PaintedItem>(name);
     }

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "WidgetHost.h"
+#include "backend/PaintedKeypadInside.h"
 #include "common/MGlobal.h"
 
 namespace kelvo::test {
@@ -51,8 +53,12 @@ std::shared_ptr<WertFeld> QtPrueffeld::Oeffne(Variant value, Variant decPoint, V
     return feld;
 }
 
+painted::PaintedBackend& FensterVon(const KelvoEingabemaskeQt& keypad) {
+    return qt::PaintedKeypad::Inside::Backend(KelvoEingabemaskeQt::Inside::Keypad(keypad));
+}
+
 painted::PaintedBackend& QtPrueffeld::Fenster() const {
-    return painted::PaintedBackendOf(maske->maske());
+    return FensterVon(*maske);
 }
 
 painted::PaintedKey& QtPrueffeld::Knopf(const char* name) const {

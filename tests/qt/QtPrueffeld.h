@@ -33,6 +33,9 @@ bool Warte(const std::function<bool()>& bis, int hoechstensMs = 10000);
 // What the keypad does with an input comes once Qt has delivered it: lets it come now.
 void Nachgereicht();
 
+// The painted back end of a keypad widget, with its items.
+painted::PaintedBackend& FensterVon(const KelvoEingabemaskeQt& keypad);
+
 // A message box that closes at once and keeps the texts it was given.
 class MerkendeMeldung : public MessageBox {
   public:

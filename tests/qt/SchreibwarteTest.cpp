@@ -60,8 +60,8 @@ class Schreibwarte : public QtPrueffeld {
     }
     // The middle of a key of a keypad, in the screen's pixels.
     QPoint Auf(KelvoEingabemaskeQt& keypad, const char* taste) const {
-        const QRect ort = qt::ToQRect(
-            painted::PaintedBackendOf(keypad.maske()).Named<painted::PaintedItem>(taste).Place());
+        const QRect ort =
+            qt::ToQRect(FensterVon(keypad).Named<painted::PaintedItem>(taste).Place());
         return keypad.mapTo(&schirm, ort.center());
     }
 
