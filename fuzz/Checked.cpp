@@ -26,10 +26,18 @@ void Print() {
                  "\n"
                  "stat::kelvo_value_writes_checked_held_only: %" PRIu64
                  "\n"
-                 "kelvo_fuzz: checked %.1f %% of open-entry states and %.1f %% of Value writes\n",
+                 "stat::kelvo_open_entry_states_typed: %" PRIu64
+                 "\n"
+                 "stat::kelvo_value_writes_typed: %" PRIu64
+                 "\n"
+                 "kelvo_fuzz: checked %.1f %% of open-entry states and %.1f %% of Value writes; "
+                 "held to what the operator typed: %.1f %% and %.1f %%\n",
                  counts.openStates, counts.openChecked, counts.valueWrites, counts.valueChecked,
-                 counts.valueHeldOnly, Percent(counts.openChecked, counts.openStates),
-                 Percent(counts.valueChecked, counts.valueWrites));
+                 counts.valueHeldOnly, counts.openTyped, counts.valueTyped,
+                 Percent(counts.openChecked, counts.openStates),
+                 Percent(counts.valueChecked, counts.valueWrites),
+                 Percent(counts.openTyped, counts.openStates),
+                 Percent(counts.valueTyped, counts.valueWrites));
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ struct CheckedCounts {
     uint64_t valueChecked = 0;
     // Checked only against the value the keypad held, as a fault blinded the limits.
     uint64_t valueHeldOnly = 0;
+    // Open-entry states, and commits, held to the reference of what the operator typed: from a
+    // clean activation on, while only the operator's entry keys and OK act on the entry.
+    uint64_t openTyped = 0;
+    uint64_t valueTyped = 0;
 };
 
 CheckedCounts& Checked();

@@ -70,6 +70,13 @@ void FuzzField::HealAll() {
     }
 }
 
+bool FuzzField::HasFaults() const {
+    auto set = [](const auto& fault) { return fault.has_value(); };
+    return std::any_of(getFaults_.begin(), getFaults_.end(), set) ||
+           std::any_of(putFaults_.begin(), putFaults_.end(), set) ||
+           std::any_of(members_.begin(), members_.end(), [](const Value& v) { return v.fails; });
+}
+
 bool FuzzField::DecPointFails() const {
     return getFaults_[kDecPoint].has_value() || members_[kDecPoint].fails;
 }

@@ -39,6 +39,8 @@ class FuzzField : public Dispatch {
     void HealAll();
     // Reading DecPoint would fail now.
     bool DecPointFails() const;
+    // Some access to a member would fail now.
+    bool HasFaults() const;
 
   private:
     HostEars& ears_;

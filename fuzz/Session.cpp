@@ -52,11 +52,17 @@ void Session::Run(Reader& reader) {
         }
         fieldFaultFired_ = false;
         hostActedInRead_ = false;
+        hostActed_ = false;
+        valueWrites_.clear();
+        Instance* target = CurrentInstance();
+        auto* ok = target ? target->window->ButtonNamed(std::string(kButtons[kOkKey])) : nullptr;
+        const bool okReachable = ok && ok->StoredEnabled() && ok->StoredVisible();
         try {
             Apply(step);
         } catch (...) {
             Violation("an exception left the keypad", nullptr);
         }
+        FollowTyped(step, target, okReachable);
         for (Instance& instance : instances_) {
             const auto control = instance.control.lock();
             if (!control) {
@@ -72,6 +78,7 @@ void Session::Run(Reader& reader) {
                 // A clean activation that formatted the text afresh leaves nothing spoilt behind,
                 // whichever way the host started it.
                 instance.unchecked = false;
+                BeginTyped(instance, *control);
             }
             instance.activated = false;
         }
@@ -90,6 +97,7 @@ void Session::Written(Dispatch& field, const std::string& member, const Variant&
         return;
     }
     if (member == kMembers[0]) {
+        valueWrites_.emplace_back(&field, value);
         CommitWritten(field, value);
     }
     // Activation marks the field green; that is where the entry opens. The write does not say

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "EntryModel.h"
 #include "FuzzField.h"
 #include "FuzzServices.h"
 #include "OpStream.h"
@@ -44,6 +46,8 @@ class Session : public HostEars {
         // The field its last activation opened the entry on; the entry is open while that field
         // is bound. Binding alone opens nothing: the text is then still the last entry's.
         const Dispatch* openOn = nullptr;
+        // What the operator typed since a clean activation, while nothing else acted on it.
+        std::optional<EntryModel> typed;
     };
     struct Hook {
         Trigger trigger;
@@ -64,6 +68,11 @@ class Session : public HostEars {
     void CommitWritten(Dispatch& field, const Variant& value);
     void HealAll();
 
+    // The reference of what the operator typed: begun at a clean activation, followed through
+    // the entry keys and OK, dropped at anything else.
+    void BeginTyped(Instance& instance, const Eingabemaske& control);
+    void FollowTyped(const Step& step, Instance* target, bool okReachable);
+    static bool LeavesEntryAlone(Op op);
     // The check after every operation.
     void Check();
     // Faults injected on its children or on the field it is bound to may spoil its text, or let
@@ -92,6 +101,10 @@ class Session : public HostEars {
     // A hook acted inside a field read during the running operation.
     bool hostActedInRead_ = false;
     bool hostWriting_ = false;
+    // A hook acted during the running operation.
+    bool hostActed_ = false;
+    // The Value writes of the running operation, by field.
+    std::vector<std::pair<const Dispatch*, Variant>> valueWrites_;
     int64_t waited_ = 0;
 };
 

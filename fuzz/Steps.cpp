@@ -389,6 +389,7 @@ void Session::Heard(Trigger trigger) {
     const Hook hook = *it;
     hooks_.erase(it);
     hostActedInRead_ = hostActedInRead_ || trigger == Trigger::FieldRead;
+    hostActed_ = true;
     try {
         Act(hook);
     } catch (...) {

@@ -1,6 +1,7 @@
 #include <limits>
 #include <optional>
 
+#include "support/Beispiele.h"
 #include "support/Ereignisse.h"
 #include "support/Prueffeld.h"
 #include "support/StoerFeld.h"
@@ -95,21 +96,8 @@ TEST_F(Abschluss, OkImRahmenSchreibtFaerbtUndMeldetInDieserReihenfolge) {
     }
 }
 
-struct Jenseits {
-    const char* name;
-    int32_t min;
-    int32_t max;
-    const char* tippen;
-    const char* warnung;
-    const char* grenzwarnung;
-    int32_t grenze;
-};
-
 TEST_F(Abschluss, JenseitsDerGrenzeWarntErstKlemmtDannUndSchreibtBeimDrittenDruck) {
-    const std::vector<Jenseits> faelle = {
-        {"ueber der Obergrenze", 0, 100, "150", "> max", "= max", 100},
-        {"unter der Untergrenze", 50, 100, "7", "< min", "= min", 50},
-    };
+    const auto& faelle = beispiele::kJenseits;
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         maske.reset();

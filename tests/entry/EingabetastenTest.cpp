@@ -2,17 +2,12 @@
 #include <vector>
 
 #include "entry/Eingabefeld.h"
+#include "support/Beispiele.h"
 
 namespace kelvo::test {
 namespace {
 
-struct Fall {
-    std::string vorher;
-    bool unberuehrt;
-    std::string taste;
-    std::string nachher;
-    double wert;
-};
+using Fall = beispiele::Eintippen;
 
 std::string Name(const Fall& f) {
     return "\"" + f.vorher + "\"" + (f.unberuehrt ? " untouched" : "") + " + " + f.taste;
@@ -33,11 +28,11 @@ class Eingabetasten : public Eingabefeld {
         EXPECT_EQ(Z().OkZaehler, 0);
     }
 
-    // A table of presses on a field with these decimals, none of which reports a failure.
-    void PruefeTabelle(int16_t decPoint, const std::vector<Fall>& faelle) {
-        OeffneMit(decPoint);
+    // A table of presses on a field with its decimals, none of which reports a failure.
+    void PruefeTabelle(const beispiele::Eintipptabelle& tabelle) {
+        OeffneMit(tabelle.decPoint);
         ASSERT_EQ(Z().MaxStellen, 3);
-        for (const Fall& f : faelle) {
+        for (const Fall& f : tabelle.faelle) {
             Pruefe(f);
         }
         EXPECT_TRUE(Host().berichte.empty());
@@ -45,48 +40,19 @@ class Eingabetasten : public Eingabefeld {
 };
 
 TEST_F(Eingabetasten, ZiffernUndKommaMitZweiNachkommastellen) {
-    PruefeTabelle(2, {
-                         {"12,50", true, "7", "7", 7},
-                         {"12,50", true, "0", "0,", 0},
-                         {"", false, "punkt", "0,", 0},
-                         {"-", false, "punkt", "-0,", 0},
-                         {"-", false, "0", "-0,", 0},
-                         {"0,", false, "5", "0,5", 0.5},
-                         {"12", false, "punkt", "12,", 12},
-                         {"12", false, "3", "123,", 123},
-                         {"-12", false, "3", "-123,", -123},
-                         {"12,5", false, "4", "12,54", 12.54},
-                     });
+    PruefeTabelle(beispiele::kZiffernUndKomma);
 }
 
 TEST_F(Eingabetasten, ZiffernInGanzenZahlenErsetzenDieFuehrendeNull) {
-    PruefeTabelle(0, {
-                         {"", false, "0", "0", 0},
-                         {"0", false, "4", "4", 4},
-                         {"-0", false, "4", "-4", -4},
-                         {"12", false, "3", "123", 123},
-                     });
+    PruefeTabelle(beispiele::kGanzeZahlen);
 }
 
 TEST_F(Eingabetasten, LoeschenNimmtDasLetzteZeichenUndDieNullVorDemKomma) {
-    PruefeTabelle(2, {
-                         {"12,50", true, "del", "12,5", 12.5},
-                         {"12,5", false, "del", "12,", 12},
-                         {"12,", false, "del", "12", 12},
-                         {"0,", false, "del", "", 0},
-                         {"-0,", false, "del", "-", 0},
-                         {"7", false, "del", "", 0},
-                     });
+    PruefeTabelle(beispiele::kLoeschen);
 }
 
 TEST_F(Eingabetasten, VorzeichenWechseltWertUndText) {
-    PruefeTabelle(2, {
-                         {"5,00", true, "plmi", "-5,00", -5},
-                         {"12,5", false, "plmi", "-12,5", -12.5},
-                         {"-12,5", false, "plmi", "12,5", 12.5},
-                         {"", false, "plmi", "-", 0},
-                         {"-", false, "plmi", "", 0},
-                     });
+    PruefeTabelle(beispiele::kVorzeichen);
 }
 
 // Digits, separator and delete leave the range check to OK: beyond a limit the text stays black.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "entry/Eingabefeld.h"
+#include "support/Beispiele.h"
 #include "support/Lauschfeld.h"
 #include "support/Tasten.h"
 
@@ -30,26 +31,9 @@ class TastenAnzeigen : public Eingabefeld {
 };
 
 TEST_F(TastenAnzeigen, ZweiNachkommastellen) {
-    struct Fall {
-        std::string text;
-        bool unberuehrt;
-        bool ziffern;
-        bool null;
-        bool punkt;
-        bool del;
-    };
     OeffneMit(2);
     ASSERT_EQ(Z().MaxStellen, 3);
-    for (const Fall& f : std::vector<Fall>{
-             {"12,50", true, true, true, false, true},
-             {"", false, true, true, true, false},
-             {"12", false, true, true, true, true},
-             {"123", false, false, false, true, true},
-             {"123,", false, true, true, false, true},
-             {"12,4", false, true, true, false, true},
-             {"12,45", false, false, false, false, true},
-             {"-12,45", false, false, false, false, true},
-         }) {
+    for (const beispiele::Tastenstand& f : beispiele::kTastenZweiNachkommastellen) {
         SCOPED_TRACE(f.text);
         Stelle(f.text, f.unberuehrt);
         Umgekehrt(f.ziffern, f.null, f.punkt, f.del);
@@ -63,28 +47,16 @@ TEST_F(TastenAnzeigen, ZweiNachkommastellen) {
 }
 
 TEST_F(TastenAnzeigen, GanzeZahlen) {
-    struct Fall {
-        std::string text;
-        bool unberuehrt;
-        bool ziffern;
-        bool null;
-    };
     Oeffne(Variant(1.0), Variant(int16_t{0}), Variant(int32_t{0}), Variant(int32_t{99}));
     ASSERT_EQ(Z().MaxStellen, 2);
-    for (const Fall& f : std::vector<Fall>{
-             {"0", false, true, false},
-             {"-0", false, true, false},
-             {"9", false, true, true},
-             {"99", false, false, false},
-             // A leading zero gets no second one even before the first key press.
-             {"0", true, true, false},
-         }) {
+    for (const beispiele::Tastenstand& f : beispiele::kTastenGanzeZahlen) {
         SCOPED_TRACE(f.text + (f.unberuehrt ? " untouched" : ""));
         Stelle(f.text, f.unberuehrt);
-        Umgekehrt(f.ziffern, f.null, false, true);
+        Umgekehrt(f.ziffern, f.null, f.punkt, f.del);
         Pruefzugang::TastenAnzeigen(*maske);
         PruefeZiffern(f.ziffern, f.null);
-        EXPECT_FALSE(Knopf("TastePunkt").StoredEnabled());
+        EXPECT_EQ(Knopf("TastePunkt").StoredEnabled(), f.punkt);
+        EXPECT_EQ(Knopf("TasteDel").StoredEnabled(), f.del);
     }
     EXPECT_TRUE(Host().berichte.empty());
 }
