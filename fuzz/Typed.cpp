@@ -106,8 +106,8 @@ void Session::FollowTyped(const Step& step, Instance* target, bool okReachable) 
         const bool entryKey = pressed && key <= kLastEntryKey;
         const bool ok = pressed && key == kOkKey && step.op == Op::Press && okReachable;
         const bool alone = LeavesEntryAlone(step.op) || (pressed && (entryKey || key == kOkKey));
-        if (!control || !alone || hostActed_ || fieldFaultFired_ ||
-            control->State().Variable.get() != instance.openOn || !instance.openOn) {
+        // OK lets go of the field when it commits, so the field is asked for only afterwards.
+        if (!control || !alone || hostActed_ || fieldFaultFired_ || !instance.openOn) {
             instance.typed.reset();
             continue;
         }
@@ -141,6 +141,10 @@ void Session::FollowTyped(const Step& step, Instance* target, bool okReachable) 
                               &z);
                 }
             }
+            instance.typed.reset();
+            continue;
+        }
+        if (z.Variable.get() != instance.openOn) {
             instance.typed.reset();
             continue;
         }
