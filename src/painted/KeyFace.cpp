@@ -1,9 +1,9 @@
 #include "painted/KeyFace.h"
 
-#include <charconv>
 #include <string>
 
 #include "painted/Look.h"
+#include "platform/FloatText.h"
 
 namespace kelvo::painted {
 
@@ -38,10 +38,8 @@ std::string LookOf(const KeyLook& look) {
                        std::to_string(look.place.Height()) + ' ' + std::to_string(look.face) +
                        (look.down ? " down" : " up") + (look.enabled ? " on" : " off");
     if (look.text && look.font) {
-        char points[32];
-        const auto end = std::to_chars(points, points + sizeof points, look.font->points).ptr;
-        name += ' ' + std::string(points, end) + ' ' + std::to_string(look.font->weight) + ' ' +
-                *look.text;
+        name += ' ' + number::GeneralText(look.font->points, 17) + ' ' +
+                std::to_string(look.font->weight) + ' ' + *look.text;
     }
     if (look.standIn && !look.standIn->empty()) {
         name += " or " + *look.standIn;

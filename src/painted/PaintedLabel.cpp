@@ -1,10 +1,10 @@
 #include "painted/PaintedLabel.h"
 
-#include <charconv>
 #include <string>
 
 #include "painted/Look.h"
 #include "painted/PaintedBackend.h"
+#include "platform/FloatText.h"
 
 namespace kelvo::painted {
 
@@ -50,14 +50,12 @@ double PaintedLabel::Blank(Canvas& canvas) const {
 // A label shows the same few texts again and again (the display's values, a warning): drawn as a
 // whole, a canvas that keeps its drawings draws a label it has drawn before as one picture.
 void PaintedLabel::Paint(Canvas& canvas, const Rect& room) const {
-    char points[32];
-    const auto end = std::to_chars(points, points + sizeof points, shownFont_.points).ptr;
     const std::string look =
         "label " + std::to_string(place_.Width()) + 'x' + std::to_string(place_.Height()) + ' ' +
         std::to_string(room.Left() - place_.Left()) + ' ' +
         std::to_string(room.Right() - place_.Right()) + ' ' + std::to_string(fore_) + ' ' +
         std::to_string(back_) + ' ' + std::to_string(static_cast<int>(alignment_)) +
-        (border_ ? " border " : " ") + std::string(points, end) + ' ' +
+        (border_ ? " border " : " ") + number::GeneralText(shownFont_.points, 17) + ' ' +
         std::to_string(shownFont_.weight) + ' ' + text_;
     canvas.Kept(look, nullptr, place_, [&](Canvas& c) { Draw(c, room); });
 }
