@@ -19,10 +19,10 @@ endif()
 install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDienste
     KelvoEingabemaskePaintedModel
     EXPORT KelvoEingabemaskeTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+    FILE_SET HEADERS DESTINATION ${kelvo_include_dir} COMPONENT dev)
 install(EXPORT KelvoEingabemaskeTargets NAMESPACE KelvoEingabemaske::
-    DESTINATION ${kelvo_package_dir})
+    DESTINATION ${kelvo_package_dir} COMPONENT dev)
 # The Qt component carries the painted back end its widget stands on.
 foreach(component Qt Modbus)
     if(TARGET KelvoEingabemaske${component})
@@ -31,10 +31,10 @@ foreach(component Qt Modbus)
             list(PREPEND component_targets KelvoEingabemaskePainted)
         endif()
         install(TARGETS ${component_targets} EXPORT KelvoEingabemaske${component}Targets
-            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-            FILE_SET HEADERS DESTINATION ${kelvo_include_dir})
+            LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+            FILE_SET HEADERS DESTINATION ${kelvo_include_dir} COMPONENT dev)
         install(EXPORT KelvoEingabemaske${component}Targets NAMESPACE KelvoEingabemaske::
-            DESTINATION ${kelvo_package_dir})
+            DESTINATION ${kelvo_package_dir} COMPONENT dev)
     endif()
 endforeach()
 
@@ -42,14 +42,15 @@ if(TARGET KelvoEingabemaskeObjektFeld)
     include(${PROJECT_SOURCE_DIR}/quick/Install.cmake)
 endif()
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Standard DESTINATION ${kelvo_pictures_dir})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/Standard DESTINATION ${kelvo_pictures_dir}
+    COMPONENT runtime)
 
 # The programs find the libraries relative to themselves, in whatever prefix they were put.
 file(RELATIVE_PATH bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
 foreach(program eingabemaske-sim kelvo-demo kelvo-demo-quick)
     if(TARGET ${program})
         set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_lib}")
-        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT demo)
     endif()
 endforeach()
 
@@ -61,6 +62,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfigVe
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfig.cmake
     ${PROJECT_BINARY_DIR}/KelvoEingabemaskeConfigVersion.cmake
-    DESTINATION ${kelvo_package_dir})
+    DESTINATION ${kelvo_package_dir} COMPONENT dev)
 
 include(${CMAKE_CURRENT_LIST_DIR}/PkgConfig.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianPackages.cmake)

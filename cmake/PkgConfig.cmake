@@ -17,7 +17,7 @@ function(kelvo_pkg_config file library name description requires cflags)
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pkg-config.pc.in
         ${PROJECT_BINARY_DIR}/pkgconfig/${file}.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/${file}.pc
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endfunction()
 
 kelvo_pkg_config(kelvo-eingabemaske KelvoEingabemaske "KelvoEingabemaske"

@@ -3,7 +3,7 @@
 # of its own. Its pictures must be found through the directory the build named, so the first
 # window it shows is the keypad and not a "can not be loaded" message box; the Escape key then
 # ends the entry, and at eingabeFertig the example quits.
-#   RunEmbedExample.sh PROGRAM FOLDER
+#   RunEmbedExample.sh PROGRAM FOLDER      (KELVO_EMULATOR, if set, runs PROGRAM)
 set -uo pipefail
 program=$1
 folder=$2
@@ -28,7 +28,7 @@ fi
 export DISPLAY=:$(<display)
 trap 'kill "$xvfb" 2>/dev/null' EXIT
 
-"$program" >stdout 2>stderr &
+${KELVO_EMULATOR:-} "$program" >stdout 2>stderr &
 pid=$!
 stop() {
     kill "$pid" 2>/dev/null

@@ -12,6 +12,10 @@ set(configure_command ${CMAKE_COMMAND} -B ${BINARY} -G ${GENERATOR} -DCMAKE_MAKE
     -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
     "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}"
     "-DCMAKE_SHARED_LINKER_FLAGS=${LINKER_FLAGS}" "-DCMAKE_MODULE_LINKER_FLAGS=${LINKER_FLAGS}")
+# A cross build's tests build for its target, with its toolchain file TOOLCHAIN.
+if(TOOLCHAIN)
+    list(APPEND configure_command -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
 
 if(STEP STREQUAL "configure")
     string(REPLACE "|" ";" options "${OPTIONS}")

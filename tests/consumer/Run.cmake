@@ -14,10 +14,10 @@ endif()
 
 if(STEP STREQUAL "programs")
     if(SIM)
-        run(${PREFIX}/${BINDIR}/eingabemaske-sim INPUT_FILE /dev/null)
+        run(${EMULATOR} ${PREFIX}/${BINDIR}/eingabemaske-sim INPUT_FILE /dev/null)
     endif()
     if(DEMO)
-        run(${PREFIX}/${BINDIR}/kelvo-demo --help)
+        run(${EMULATOR} ${PREFIX}/${BINDIR}/kelvo-demo --help)
     endif()
     return()
 endif()
@@ -63,6 +63,11 @@ set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR}
     "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" -DKELVO_FIND=${STEP} -DKELVO_QT=${QT}
     -DKELVO_MODBUS=${MODBUS} -DKELVO_QUICK=${QUICK} "-DKELVO_DEMO_SOURCE=${DEMO_SOURCE}"
     -DKELVO_README_QML=${QML_EXAMPLE}/main.qml)
+# A cross build's consumer is built for its target, with its toolchain file TOOLCHAIN; the
+# installation is searched as one more root beside the sysroot.
+if(TOOLCHAIN)
+    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_FIND_ROOT_PATH=${PREFIX})
+endif()
 if(STEP STREQUAL "package")
     list(APPEND configure -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
 elseif(STEP STREQUAL "pkg-config")

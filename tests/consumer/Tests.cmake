@@ -14,11 +14,16 @@ set_tests_properties(consumer_install PROPERTIES FIXTURES_SETUP kelvo_installed 
 add_test(NAME consumer_programs COMMAND ${CMAKE_COMMAND}
     -DSTEP=programs -DPREFIX=${consumer_prefix} -DBINDIR=${CMAKE_INSTALL_BINDIR}
     -DSIM=$<TARGET_EXISTS:eingabemaske-sim> -DDEMO=$<TARGET_EXISTS:kelvo-demo>
+    "-DEMULATOR=${kelvo_on_target}"
     -P ${consumer_script})
 set_tests_properties(consumer_programs PROPERTIES
     FIXTURES_REQUIRED kelvo_installed LABELS consumer ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 include(${PROJECT_SOURCE_DIR}/cmake/ReadmeBlock.cmake)
+
+# pkg-config puts one sysroot before every path it prints, and an installation outside the
+# sysroot has no place in that: a cross build finds it through its CMake package only.
+set(pkg_config_on_target "pkg-config puts the sysroot before the installation's paths as well")
 
 # The README's pkg-config line, run as it stands on its embedding example, with the prefix the
 # README calls /opt/kelvo and the build's own compiler and flags.
@@ -27,7 +32,8 @@ if(TARGET KelvoEingabemaskeQt)
     kelvo_readme_block("## Use it in your project" sh ${pkg_config_line}/source/build.sh)
     kelvo_readme_block("## Embed the keypad in a Qt application" cpp
         ${pkg_config_line}/source/hmi.cpp)
-    add_test(NAME consumer_readme_pkg_config_line_builds_the_embedding_example
+    kelvo_test_unless_emulated(NAME consumer_readme_pkg_config_line_builds_the_embedding_example
+        REASON "the README's lines use pkg-config, and ${pkg_config_on_target}"
         COMMAND ${CMAKE_COMMAND} -DSTEP=pkg-config-line -DPREFIX=${consumer_prefix}
         -DSOURCE=${pkg_config_line}/source -DBINARY=${pkg_config_line}/build
         -DCOMPILER=${CMAKE_CXX_COMPILER}
@@ -46,26 +52,54 @@ if(TARGET KelvoEingabemaskeQuick)
     kelvo_readme_block("${qml_heading}" cmake ${qml_example}/source/CMakeLists.txt)
 endif()
 
+# How the consumer project is configured and built; PREFIX and the way of finding it are added.
+set(consumer_arguments
+    -DLIBDIR=${CMAKE_INSTALL_LIBDIR} -DSOURCE=${CMAKE_CURRENT_LIST_DIR}
+    -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
+    -DCOMPILER=${CMAKE_CXX_COMPILER} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
+    "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+    -DQT=$<TARGET_EXISTS:KelvoEingabemaskeQt> -DMODBUS=$<TARGET_EXISTS:KelvoEingabemaskeModbus>
+    "-DDEMO_SOURCE=$<$<TARGET_EXISTS:kelvo-demo>:${PROJECT_SOURCE_DIR}/demo>"
+    -DQUICK=$<TARGET_EXISTS:KelvoEingabemaskeQuick> -DQML_EXAMPLE=${qml_example}/source
+    -DCTEST=${CMAKE_CTEST_COMMAND} -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE})
 foreach(way package pkg-config)
-    add_test(NAME consumer_${way} COMMAND ${CMAKE_COMMAND}
-        -DSTEP=${way} -DPREFIX=${consumer_prefix} -DLIBDIR=${CMAKE_INSTALL_LIBDIR}
-        -DSOURCE=${CMAKE_CURRENT_LIST_DIR} -DBINARY=${consumer_dir}/${way}
-        -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}
-        -DCOMPILER=${CMAKE_CXX_COMPILER} -DBUILD_TYPE=${CMAKE_BUILD_TYPE}
-        "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
-        -DQT=$<TARGET_EXISTS:KelvoEingabemaskeQt> -DMODBUS=$<TARGET_EXISTS:KelvoEingabemaskeModbus>
-        "-DDEMO_SOURCE=$<$<TARGET_EXISTS:kelvo-demo>:${PROJECT_SOURCE_DIR}/demo>"
-        -DQUICK=$<TARGET_EXISTS:KelvoEingabemaskeQuick> -DQML_EXAMPLE=${qml_example}/source
-        -DCTEST=${CMAKE_CTEST_COMMAND}
-        -P ${consumer_script})
+    set(command ${CMAKE_COMMAND} -DSTEP=${way} -DPREFIX=${consumer_prefix}
+        -DBINARY=${consumer_dir}/${way} ${consumer_arguments} -P ${consumer_script})
+    if(way STREQUAL "pkg-config")
+        kelvo_test_unless_emulated(NAME consumer_${way} REASON "${pkg_config_on_target}"
+            COMMAND ${command})
+    else()
+        add_test(NAME consumer_${way} COMMAND ${command})
+    endif()
     set_tests_properties(consumer_${way} PROPERTIES
         FIXTURES_REQUIRED kelvo_installed LABELS consumer)
 endforeach()
 
+# The build's Debian packages (cmake/DebianPackages.cmake): lintian finds no error in them, and
+# on the build machine's own architecture the consumer builds and runs against them alone,
+# unpacked into a root of their own.
+set(debian_root ${consumer_dir}/debian-root)
+add_test(NAME debian_packages COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+    -DCPACK=${CMAKE_CPACK_COMMAND} -DROOT=${debian_root}
+    -P ${CMAKE_CURRENT_LIST_DIR}/DebianPackages.cmake)
+set_tests_properties(debian_packages PROPERTIES FIXTURES_SETUP kelvo_debian LABELS consumer)
+if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME consumer_debian_packages COMMAND ${CMAKE_COMMAND}
+        -DSTEP=package -DPREFIX=${debian_root}/usr -DBINARY=${consumer_dir}/debian
+        ${consumer_arguments} -P ${consumer_script})
+    # In /usr the system finds the libraries; in a root of their own, as after dpkg --root, the
+    # loader is told where they are.
+    set_tests_properties(consumer_debian_packages PROPERTIES
+        FIXTURES_REQUIRED kelvo_debian LABELS consumer
+        ENVIRONMENT "LD_LIBRARY_PATH=${debian_root}/usr/lib")
+endif()
+
 # The README's QML example built as the README says, against the installation, and started and
 # tapped through from a folder of its own on an X server of its own.
 if(TARGET KelvoEingabemaskeQuick)
-    add_test(NAME consumer_qml_example_runs_from_another_folder COMMAND ${CMAKE_COMMAND}
+    kelvo_test_unless_emulated(NAME consumer_qml_example_runs_from_another_folder
+        REASON "not yet built with the cross toolchain: the consumer's cross build is consumer_package"
+        COMMAND ${CMAKE_COMMAND}
         -DSTEP=qml-example -DPREFIX=${consumer_prefix}
         -DSOURCE=${qml_example}/source -DBINARY=${qml_example}/build
         -DGENERATOR=${CMAKE_GENERATOR} -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}

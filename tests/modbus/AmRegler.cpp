@@ -3,8 +3,18 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdlib>
 
 namespace kelvo::test {
+
+void AmRegler::SetUp() {
+    Prueffeld::SetUp();
+    if (const char* emulator = std::getenv("KELVO_EMULATED")) {
+        GTEST_SKIP() << "AmRegler skipped under emulation: Qt starts the controller through "
+                        "clone(CLONE_VM | CLONE_VFORK), which "
+                     << emulator << " refuses";
+    }
+}
 
 void AmRegler::TearDown() {
     maske.reset();

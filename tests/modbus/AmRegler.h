@@ -17,6 +17,7 @@ namespace kelvo::test {
 // starts; Qt's event loop carries the network.
 class AmRegler : public Prueffeld {
   protected:
+    void SetUp() override;
     void TearDown() override;
 
     // Starts the controller with the script's arguments (--set, --refuse).

@@ -1,7 +1,7 @@
 # Runs eingabemaske-sim once and compares its standard output, standard error and exit code with
 # what is expected, byte for byte.
 #   SIM        the program
-#   EMULATOR   what runs it, for a cross build (optional: Node for WebAssembly)
+#   EMULATOR   what runs it, in a cross build (optional: qemu-user for ARM, Node for WebAssembly)
 #   ARGS       its arguments, separated by "|" (optional)
 #   INPUT      a file fed to its standard input (optional)
 #   OUT        the expected standard output

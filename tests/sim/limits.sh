@@ -2,7 +2,7 @@
 # The sim's limits, run through a shell as a user would meet them: input that cannot be read, lines
 # past the longest a line may be, and a machine without memory to spare. Each case must exit with
 # 2, print its message on standard error and nothing on standard output.
-#   limits.sh SIM CASE WORK
+#   limits.sh SIM CASE WORK      (KELVO_EMULATOR, if set, runs SIM)
 set -u
 sim=$1
 case=$2
@@ -17,32 +17,32 @@ xs() {
 
 case $case in
     stdin-folder)
-        "$sim" <"$work" >"$work/out" 2>"$work/err"
+        ${KELVO_EMULATOR:-} "$sim" <"$work" >"$work/out" 2>"$work/err"
         code=$?
         expected="sim: line 1: cannot read standard input: Is a directory"
         ;;
     endless-file)
         # /dev/zero is one line without end: refused once it passes the limit, not read whole.
-        "$sim" /dev/zero >"$work/out" 2>"$work/err"
+        ${KELVO_EMULATOR:-} "$sim" /dev/zero >"$work/out" 2>"$work/err"
         code=$?
         expected="sim: line 1: line longer than $longest bytes"
         ;;
     endless-stdin)
-        "$sim" </dev/zero >"$work/out" 2>"$work/err"
+        ${KELVO_EMULATOR:-} "$sim" </dev/zero >"$work/out" 2>"$work/err"
         code=$?
         expected="sim: line 1: line longer than $longest bytes"
         ;;
     past-the-limit)
         # Nothing after the long line runs: its "komma" would print.
         { echo create; xs $((longest + 1)); printf '\nkomma\n'; } >"$work/script"
-        "$sim" "$work/script" >"$work/out" 2>"$work/err"
+        ${KELVO_EMULATOR:-} "$sim" "$work/script" >"$work/out" 2>"$work/err"
         code=$?
         expected="sim: line 2: line longer than $longest bytes"
         ;;
     at-the-limit)
         # A line of exactly the longest length is read, and is then an unknown command.
         xs "$longest" >"$work/script"
-        "$sim" "$work/script" >"$work/out" 2>"$work/err"
+        ${KELVO_EMULATOR:-} "$sim" "$work/script" >"$work/out" 2>"$work/err"
         code=$?
         expected="sim: line 1: unknown command '$(xs 80)...'"
         ;;

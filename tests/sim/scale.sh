@@ -3,7 +3,7 @@
 # long names that differ only at their ends, then uses and ends each, must cost about four times
 # as much CPU at 4N as at N. A search through the living instances for each line would cost about
 # sixteen times. The ratio of two sizes is compared, never a time: machines are shared.
-#   scale.sh SIM WORK
+#   scale.sh SIM WORK      (KELVO_EMULATOR, if set, runs SIM)
 set -u
 sim=$1
 work=$2
@@ -29,7 +29,7 @@ cost() {
     local best="" run spent
     for run in 1 2 3; do
         TIMEFORMAT="%3U %3S"
-        spent=$({ time "$sim" "$1" >"$work/out" 2>"$work/err"; } 2>&1) || {
+        spent=$({ time ${KELVO_EMULATOR:-} "$sim" "$1" >"$work/out" 2>"$work/err"; } 2>&1) || {
             echo "the sim failed on $1:" >&2
             cat "$work/err" >&2
             exit 1

@@ -44,7 +44,7 @@ function(kelvo_wayland_test)
     list(GET wayland_COMMAND 0 program)
     if(TARGET ${program})
         list(REMOVE_AT wayland_COMMAND 0)
-        list(PREPEND wayland_COMMAND $<TARGET_FILE:${program}>)
+        list(PREPEND wayland_COMMAND ${kelvo_on_target} $<TARGET_FILE:${program}>)
     endif()
     add_test(NAME ${wayland_NAME}.wayland COMMAND ${kelvo_wayland_run} ${wayland_COMMAND})
     set_tests_properties(${wayland_NAME}.wayland PROPERTIES
