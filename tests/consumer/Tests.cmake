@@ -78,12 +78,15 @@ endforeach()
 # The build's Debian packages (cmake/DebianPackages.cmake): lintian finds no error in them, and
 # on the build machine's own architecture the consumer builds and runs against them alone,
 # unpacked into a root of their own.
+# A sanitized build's packages would be no one's to install: the other builds make them.
 set(debian_root ${consumer_dir}/debian-root)
-add_test(NAME debian_packages COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
-    -DCPACK=${CMAKE_CPACK_COMMAND} -DROOT=${debian_root}
-    -P ${CMAKE_CURRENT_LIST_DIR}/DebianPackages.cmake)
-set_tests_properties(debian_packages PROPERTIES FIXTURES_SETUP kelvo_debian LABELS consumer)
-if(NOT CMAKE_CROSSCOMPILING)
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    add_test(NAME debian_packages COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR}
+        -DCPACK=${CMAKE_CPACK_COMMAND} -DROOT=${debian_root}
+        -P ${CMAKE_CURRENT_LIST_DIR}/DebianPackages.cmake)
+    set_tests_properties(debian_packages PROPERTIES FIXTURES_SETUP kelvo_debian LABELS consumer)
+endif()
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize" AND NOT CMAKE_CROSSCOMPILING)
     add_test(NAME consumer_debian_packages COMMAND ${CMAKE_COMMAND}
         -DSTEP=package -DPREFIX=${debian_root}/usr -DBINARY=${consumer_dir}/debian
         ${consumer_arguments} -P ${consumer_script})
