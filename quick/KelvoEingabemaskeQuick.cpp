@@ -23,7 +23,10 @@ KelvoEingabemaskeQuick::KelvoEingabemaskeQuick(QQuickItem* parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     setAcceptTouchEvents(true);
     QuickAccessible::Install();
-    QuickAccessible::Announce(*this);
+    // Once the QML that makes the item, if any, is done with it: QML gives an item it makes
+    // its own declarative data, which the attached object must not have made before.
+    QMetaObject::invokeMethod(
+        this, [this] { QuickAccessible::Announce(*this); }, Qt::QueuedConnection);
     // An item made with a parent is in its window before it can hear of it.
     d->Fenster(window());
 }
