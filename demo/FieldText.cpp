@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
+#include "platform/ValueTypes.h"
 
 namespace kelvo::demo {
 
@@ -31,11 +31,7 @@ std::optional<std::pair<double, int>> Scaled(WertFeld& field, std::string_view s
         }
         const Variant decPoint = field.Get("DecPoint");
         const int decimals = decPoint.IsEmpty() ? 0 : ToI2(decPoint, separator);
-        double x = ToDouble(value, separator);
-        if (value.Type() == VarType::I2 || value.Type() == VarType::I4) {
-            x /= std::pow(10.0, decimals);
-        }
-        return std::pair{x, std::max(decimals, 0)};
+        return std::pair{UnscaledNumber(value, decimals, separator), std::max(decimals, 0)};
     } catch (const Failure&) {
         return std::nullopt;
     }
@@ -61,24 +57,9 @@ std::string TypeText(WertFeld& field) {
         // A field on a controller that is not reached has no value to tell its type by.
         return "no value";
     }
-    switch (value.Type()) {
-        case VarType::I2:
-            return "16-bit integer";
-        case VarType::I4:
-            return "32-bit integer";
-        case VarType::R4:
-            return "single";
-        case VarType::R8:
-            return "double";
-        case VarType::UI1:
-            return "byte";
-        case VarType::Currency:
-            return "currency";
-        case VarType::Decimal:
-            return "decimal";
-        default:
-            return "no number";
-    }
+    // The types an entry is written back as are the ones a field can be edited in.
+    const ValueType& type = ValueTypeOf(value.Type());
+    return type.fromNumber ? std::string(type.description) : "no number";
 }
 
 Colour ColourOf(WertFeld& field, const char* member, Colour fallback) {

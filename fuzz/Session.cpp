@@ -11,6 +11,7 @@
 #include "common/MGlobal.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
+#include "platform/ValueTypes.h"
 #include "support/Invarianten.h"
 
 namespace kelvo::fuzz {
@@ -133,9 +134,9 @@ void Session::CommitWritten(Dispatch& field, const Variant& value) {
         if (!control || control->State().Variable.get() != &field) {
             continue;
         }
-        // Only the integer types carry decimals; the keypad wrote one of them only with a DecPoint
+        // Only the scaled types carry decimals; the keypad wrote one of them only with a DecPoint
         // it could read.
-        const bool ganzzahlig = value.Type() == VarType::I2 || value.Type() == VarType::I4;
+        const bool ganzzahlig = ValueTypeOf(value.Type()).scalesByDecPoint;
         double decPoint = 0;
         try {
             const auto* own = dynamic_cast<const FuzzField*>(&field);

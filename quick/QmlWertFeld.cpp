@@ -2,11 +2,11 @@
 
 #include <QtQml/qqmlinfo.h>
 #include <QMetaEnum>
-#include <cmath>
 
 #include "QtVariant.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
+#include "platform/ValueTypes.h"
 
 namespace kelvo::quick {
 
@@ -136,10 +136,7 @@ QString QmlWertFeld::text() const {
             return {};
         }
         const std::string separator = QtDecimalSeparator();
-        double x = ToDouble(wert, separator);
-        if (wert.Type() == VarType::I2 || wert.Type() == VarType::I4) {
-            x /= std::pow(10.0, decPoint_);
-        }
+        const double x = UnscaledNumber(wert, decPoint_, separator);
         QString text = QString::number(x, 'f', std::max(decPoint_, 0));
         return text.replace(u'.', QString::fromStdString(separator));
     } catch (const Failure&) {

@@ -12,6 +12,7 @@
 #include "platform/Conversions.h"
 #include "platform/Dispatch.h"
 #include "platform/Magnitude.h"
+#include "platform/ValueTypes.h"
 
 namespace kelvo::sim {
 
@@ -107,27 +108,29 @@ std::optional<Variant> ReadRealAs(std::string_view text, Make make) {
     return make(*x);
 }
 
+// How a script writes a value of each type after the type's name and a colon.
 struct Form {
-    std::string_view prefix;
+    VarType type;
     const char* takes;
     std::optional<Variant> (*read)(std::string_view);
 };
 
 const std::array<Form, 10> kForms = {{
-    {"I2", "a 16-bit integer", ReadWhole<int16_t>},
-    {"I4", "a 32-bit integer", ReadWhole<int32_t>},
-    {"UI1", "a byte, 0 to 255", ReadWhole<uint8_t>},
-    {"R4", "a number",
+    {VarType::I2, "a 16-bit integer", ReadWhole<int16_t>},
+    {VarType::I4, "a 32-bit integer", ReadWhole<int32_t>},
+    {VarType::UI1, "a byte, 0 to 255", ReadWhole<uint8_t>},
+    {VarType::R4, "a number",
      [](std::string_view t) {
          return ReadRealAs(t, [](double x) { return Variant(ToSingleOrInfinity(x)); });
      }},
-    {"R8", "a number",
+    {VarType::R8, "a number",
      [](std::string_view t) { return ReadRealAs(t, [](double x) { return Variant(x); }); }},
-    {"CY", "a decimal number within the currency range", ReadCurrency},
-    {"DEC", "a decimal number of at most 28 decimals and 96 bits", ReadDecimal},
-    {"BOOL", "true or false", ReadBoolean},
-    {"BSTR", "any text", [](std::string_view t) { return std::optional(Variant(std::string(t))); }},
-    {"DATE", "a number of days",
+    {VarType::Currency, "a decimal number within the currency range", ReadCurrency},
+    {VarType::Decimal, "a decimal number of at most 28 decimals and 96 bits", ReadDecimal},
+    {VarType::Boolean, "true or false", ReadBoolean},
+    {VarType::String, "any text",
+     [](std::string_view t) { return std::optional(Variant(std::string(t))); }},
+    {VarType::Date, "a number of days",
      [](std::string_view t) { return ReadRealAs(t, [](double x) { return Variant(Date{x}); }); }},
 }};
 
@@ -138,8 +141,8 @@ class FailingValue : public Dispatch {
     Variant DefaultValue() override { throw ReadFailure(); }
 };
 
-std::string WithPrefix(const char* prefix, double x) {
-    return std::string(prefix) + FormatNumber(x);
+std::string Named(const Variant& v, std::string_view text) {
+    return std::string(ValueTypeOf(v.Type()).name) + ":" + std::string(text);
 }
 
 }  // namespace
@@ -179,7 +182,7 @@ ScriptValue ParseValue(std::string_view token) {
     const auto colon = token.find(':');
     const std::string_view prefix = token.substr(0, colon);
     for (const Form& form : kForms) {
-        if (colon == std::string_view::npos || form.prefix != prefix) {
+        if (colon == std::string_view::npos || ValueTypeOf(form.type).name != prefix) {
             continue;
         }
         if (auto v = form.read(token.substr(colon + 1))) {
@@ -198,33 +201,31 @@ std::string FormatValue(const ScriptValue& value) {
 std::string FormatVariant(const Variant& v) {
     switch (v.Type()) {
         case VarType::Empty:
-            return "EMPTY";
         case VarType::Null:
-            return "NULL";
-        case VarType::I2:
-            return "I2:" + std::to_string(v.AsI2());
-        case VarType::I4:
-            return "I4:" + std::to_string(v.AsI4());
-        case VarType::UI1:
-            return "UI1:" + std::to_string(v.AsUI1());
-        case VarType::R4:
-            return WithPrefix("R4:", v.AsR4());
-        case VarType::R8:
-            return WithPrefix("R8:", v.AsR8());
-        case VarType::Currency:
-            return WithPrefix("CY:", CurrencyToDouble(v.AsCurrency()));
-        case VarType::Decimal:
-            return WithPrefix("DEC:", DecimalToDouble(v.AsDecimal()));
-        case VarType::Date:
-            return WithPrefix("DATE:", v.AsDate().days);
-        case VarType::String:
-            return "BSTR:" + v.AsString();
-        case VarType::Boolean:
-            return v.AsBoolean() != kFalse ? "BOOL:true" : "BOOL:false";
-        case VarType::Error:
-            return "ERROR:" + std::to_string(v.AsError().code);
         case VarType::Object:
-            return "OBJECT";
+            return std::string(ValueTypeOf(v.Type()).name);
+        case VarType::I2:
+            return Named(v, std::to_string(v.AsI2()));
+        case VarType::I4:
+            return Named(v, std::to_string(v.AsI4()));
+        case VarType::UI1:
+            return Named(v, std::to_string(v.AsUI1()));
+        case VarType::R4:
+            return Named(v, FormatNumber(v.AsR4()));
+        case VarType::R8:
+            return Named(v, FormatNumber(v.AsR8()));
+        case VarType::Currency:
+            return Named(v, FormatNumber(CurrencyToDouble(v.AsCurrency())));
+        case VarType::Decimal:
+            return Named(v, FormatNumber(DecimalToDouble(v.AsDecimal())));
+        case VarType::Date:
+            return Named(v, FormatNumber(v.AsDate().days));
+        case VarType::String:
+            return Named(v, v.AsString());
+        case VarType::Boolean:
+            return Named(v, v.AsBoolean() != kFalse ? "true" : "false");
+        case VarType::Error:
+            return Named(v, std::to_string(v.AsError().code));
     }
     return "VT:" + std::to_string(static_cast<int>(v.Type()));
 }

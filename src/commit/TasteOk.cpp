@@ -1,11 +1,9 @@
-#include <cmath>
-
 #include "common/Farben.h"
 #include "common/Vorgang.h"
 #include "control/Eingabemaske.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
-#include "platform/Failure.h"
+#include "platform/ValueTypes.h"
 
 namespace kelvo {
 
@@ -60,57 +58,15 @@ bool Eingabemaske::NichtsEingegeben() const {
     return ohneAltwert_ && (text.empty() || text == "-");
 }
 
-namespace {
-
-// A value that is no number (a step by a field's DecPoint that is none makes one) lies within no
-// limits. The other types' conversions refuse it with an overflow; the float types would take
-// it, so it is refused for them the same way, and the field keeps its value.
-double EineZahl(double wert) {
-    if (std::isnan(wert)) {
-        throw Failure(failure::kOverflow);
-    }
-    return wert;
-}
-
-}  // namespace
-
 // Writes the edited value into the bound field in the field's own type, and tells whether it did.
-// Only the two integer types carry the decimals as a power of ten.
 bool Eingabemaske::Zurueckschreiben() {
     const std::string sep = Dezimaltrenner();
-    const VarType typ = Feld("Value").Type();
-    auto skaliert = [&] { return Multiply(z.Wert, Power(10, DecPoint())); };
-    switch (typ) {
-        case VarType::I2: {
-            const double p = skaliert();
-            // Scaled values 32768 to 65535 arrive as -32768 to -1, as the field's raw word. A
-            // larger one fits no word and overflows, rather than arriving as another number.
-            const bool wort = p >= 32767.5 && p < 65535.5;
-            const double roh = wort ? p - 65536 : p;
-            FeldSetzen("Value", Variant(ToI2(Variant(roh), sep)));
-            break;
-        }
-        case VarType::I4:
-            FeldSetzen("Value", Variant(ToI4(Variant(skaliert()), sep)));
-            break;
-        case VarType::R4:
-            FeldSetzen("Value", Variant(ToR4(Variant(EineZahl(z.Wert)), sep)));
-            break;
-        case VarType::R8:
-            FeldSetzen("Value", Variant(EineZahl(z.Wert)));
-            break;
-        case VarType::Currency:
-            FeldSetzen("Value", Variant(ToCurrency(Variant(z.Wert), sep)));
-            break;
-        case VarType::Decimal:
-            FeldSetzen("Value", Variant(ToDecimal(Variant(z.Wert), sep)));
-            break;
-        case VarType::UI1:
-            FeldSetzen("Value", Variant(ToUI1(Variant(z.Wert), sep)));
-            break;
-        default:
-            return false;
+    const ValueType& typ = ValueTypeOf(Feld("Value").Type());
+    if (!typ.fromNumber) {
+        return false;
     }
+    const double zahl = typ.scalesByDecPoint ? Multiply(z.Wert, Power(10, DecPoint())) : z.Wert;
+    FeldSetzen("Value", typ.fromNumber(zahl, sep));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "control/Eingabemaske.h"
 #include "platform/Arithmetic.h"
 #include "platform/Conversions.h"
+#include "platform/ValueTypes.h"
 
 namespace kelvo {
 
@@ -78,9 +79,9 @@ void Eingabemaske::SetStartSofort(bool wert) {
     ohneAltwert_ = true;
     // Both reads are made, so a field whose second read fails takes the first branch.
     if (v.Test([&] {
-            const bool kurz = Feld("Value").Type() == VarType::I2;
-            const bool lang = Feld("Value").Type() == VarType::I4;
-            return kurz || lang;
+            const bool erste = ValueTypeOf(Feld("Value").Type()).scalesByDecPoint;
+            const bool zweite = ValueTypeOf(Feld("Value").Type()).scalesByDecPoint;
+            return erste || zweite;
         })) {
         v([&] {
             const double wert = ToDouble(Feld("Value"), Dezimaltrenner());
