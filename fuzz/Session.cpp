@@ -136,13 +136,13 @@ void Session::CommitWritten(Dispatch& field, const Variant& value) {
         }
         // Only the scaled types carry decimals; the keypad wrote one of them only with a DecPoint
         // it could read.
-        const bool ganzzahlig = ValueTypeOf(value.Type()).scalesByDecPoint;
+        const bool skaliert = ValueTypeOf(value.Type()).scalesByDecPoint;
         double decPoint = 0;
         try {
             const auto* own = dynamic_cast<const FuzzField*>(&field);
             decPoint = ToDouble(own ? own->Member(kDecPoint).variant : field.Get("DecPoint"), sep);
         } catch (...) {
-            if (ganzzahlig) {
+            if (skaliert) {
                 return;
             }
         }
