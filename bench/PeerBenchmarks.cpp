@@ -192,9 +192,11 @@ void KeypadInputs(Run& run) {
         const QPoint seven = k.Key("Taste", 7);
         Subject(
             run, "keypad.touch", [&] { MouseTap(window, seven); }, [&] { k.Back(); });
-        QPointingDevice* screen = QTest::createTouchDevice();
+        // Qt registers the device but leaves its deletion to the one who asked for it.
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         Subject(
-            run, "keypad.touchevent", [&] { TouchTap(window, screen, seven); }, [&] { k.Back(); });
+            run, "keypad.touchevent", [&] { TouchTap(window, screen.get(), seven); },
+            [&] { k.Back(); });
         // The keyboard's digit reaches the keypad's OK key, which holds its focus.
         k.keypad->setFocus();
         Subject(
