@@ -128,7 +128,8 @@ if(TARGET KelvoEingabemaskeQuick)
         list(APPEND python_environment "LD_PRELOAD=${asan_runtime}"
             "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1")
     endif()
-    add_test(NAME consumer_python_host_types_and_hears_a_setpoint
+    kelvo_test_unless_emulated(NAME consumer_python_host_types_and_hears_a_setpoint
+        REASON "the host's Python and PyQt6 are built for the host and cannot load this build's QML module"
         COMMAND ${CMAKE_CURRENT_LIST_DIR}/PythonHost.py ${PROJECT_SOURCE_DIR}/demo/python/heating.py)
     set_tests_properties(consumer_python_host_types_and_hears_a_setpoint PROPERTIES
         FIXTURES_REQUIRED kelvo_installed LABELS consumer ENVIRONMENT "${python_environment}")

@@ -16,6 +16,9 @@ class OhneVerbindung : public AmRegler {
     // switched on again.
     void SetUp() override {
         AmRegler::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
         StarteRegler({"--set", "100:int16=1850", "--set", "102:int16=3000"});
         sollwert = FeldAmRegler(VarType::I2, 100, 1, 0, 300);
         drehzahl = FeldAmRegler(VarType::I2, 102, 0, 0, 6000);
