@@ -27,6 +27,16 @@ function(kelvo_wayland_test)
     if(NOT wayland_LOCALE)
         set(wayland_LOCALE C.UTF-8)
     endif()
+    # Under qemu the races of Qt 6.4's Wayland client below stop being rare: a program that is
+    # sound offscreen died there of them, at random. The programs run offscreen under emulation,
+    # and on Wayland in the native suites.
+    if(CMAKE_CROSSCOMPILING)
+        kelvo_test_unless_emulated(NAME ${wayland_NAME}.wayland
+            REASON "Qt 6.4's Wayland client races under qemu's timing; this program runs offscreen here and on Wayland natively"
+            COMMAND ${wayland_COMMAND})
+        set_tests_properties(${wayland_NAME}.wayland PROPERTIES LABELS wayland)
+        return()
+    endif()
     get_property(fixture_made GLOBAL PROPERTY kelvo_weston_fixture)
     if(NOT fixture_made)
         add_test(NAME wayland.weston_start
