@@ -47,7 +47,7 @@ if(TARGET KelvoEingabemaskeQuick)
     string(APPEND runtime_depends ", libqt6qml6 (>= 6.4), libqt6quick6 (>= 6.4)")
 endif()
 if(TARGET KelvoEingabemaskeModbus)
-    string(APPEND runtime_depends ", libqt6serialbus6 (>= 6.4)")
+    string(APPEND runtime_depends ", libqt6network6 (>= 6.4)")
 endif()
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "${runtime_depends}")
 
@@ -57,14 +57,12 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION "on-screen numeric keypad (development files
  Headers, the CMake package KelvoEingabemaske and the pkg-config files
  of the keypad's libraries.")
 set(dev_depends "libkelvoeingabemaske1 (= ${kelvo_deb_version})")
-if(TARGET KelvoEingabemaskeQt)
+# The Widgets front end and the Modbus fields (Qt Network) both build against qt6-base-dev.
+if(TARGET KelvoEingabemaskeQt OR TARGET KelvoEingabemaskeModbus)
     string(APPEND dev_depends ", qt6-base-dev (>= 6.4)")
 endif()
 if(TARGET KelvoEingabemaskeQuick)
     string(APPEND dev_depends ", qt6-declarative-dev (>= 6.4)")
-endif()
-if(TARGET KelvoEingabemaskeModbus)
-    string(APPEND dev_depends ", qt6-serialbus-dev (>= 6.4)")
 endif()
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${dev_depends}")
 
