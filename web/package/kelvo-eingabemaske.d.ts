@@ -43,6 +43,8 @@ export interface Dienste {
 export const KelvoEingabemaske: {
   /** The page's services, given before the first keypad is made. */
   dienste(dienste?: Dienste): Promise<void>;
+  /** The module the keypads are made in, before the first one; the package's own by default. */
+  kern(modul: object | Promise<object>): void;
 };
 
 export interface KelvoEingabemaskeEventMap extends HTMLElementEventMap {

@@ -133,6 +133,12 @@ export const KelvoEingabemaske = {
     if (fehler) seite.fehler = fehler;
     if (meldung) seite.meldung = meldung;
   },
+  // The module the page's keypads are made in, given before the first keypad is made: the
+  // package's own (kern.mjs) unless a page gives another built with the element's bindings, as
+  // the library's conformance tests give their test program.
+  kern(modul) {
+    kernVersprochen = Promise.resolve(modul);
+  },
 };
 
 // The host field: the members the keypad reads and writes, as WertFeld is on Qt.
@@ -274,12 +280,12 @@ class KelvoEingabemaskeElement extends HTMLElement {
     await new Promise((fertig) => requestAnimationFrame(() => requestAnimationFrame(fertig)));
   }
 
+  // The keypad ends at once, as on the other hosts: a key held meanwhile hears nothing more.
   #ende() {
     if (!this.#kern) return;
     const k = this.#kern;
     this.#kern = null;
     this.#tastatur(false);
-    k.hidden();
     k.delete();
   }
 

@@ -92,9 +92,24 @@ void Tastenfeld::SetFeld(val feld) {
     }
 }
 
+void Tastenfeld::Shown() {
+    shown_ = true;
+    keypad_->Shown();
+}
+
+void Tastenfeld::Hidden() {
+    shown_ = false;
+    keypad_->Hidden();
+}
+
+// An entry opened on a keypad in sight begins as one opened while it comes into sight, as on the
+// other hosts: the keypad takes its focus and with it the keyboard.
 void Tastenfeld::SetStart(bool start) {
     keypad_->Maske().SetStart(start);
     keypad_->EntryChanged();
+    if (start && shown_) {
+        keypad_->Shown();
+    }
 }
 
 bool Tastenfeld::Start() const {

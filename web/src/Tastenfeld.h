@@ -36,11 +36,13 @@ class Tastenfeld : public painted::Host {
     bool KeyDown(int code, int shift, bool repeat);
     bool KeyUp(int code, int shift, bool repeat);
     bool TakesKey(int code) const;
-    void Shown() { keypad_->Shown(); }
-    void Hidden() { keypad_->Hidden(); }
+    void Shown();
+    void Hidden();
     void SetFeld(emscripten::val feld);
     void SetStart(bool start);
     bool Start() const;
+    // The keypad itself, for the library's own tests in the page.
+    KelvoEingabemaske& Maske() const { return keypad_->Maske(); }
     int Width() const { return keypad_->Size().width; }
     int Height() const { return keypad_->Size().height; }
     // The keypad's items for the accessible face over the canvas: name, role, caption, place,
@@ -52,6 +54,7 @@ class Tastenfeld : public painted::Host {
   private:
     emscripten::val host_;
     painted::Size size_;
+    bool shown_ = false;
     std::unique_ptr<painted::Keypad> keypad_;
 };
 

@@ -123,6 +123,13 @@ const faelle = {
     assert.equal(await wert(page), 42.5);
   },
 
+  async 'an entry opened on a keypad already in the page reads the keyboard'() {
+    const page = await oeffne({ start: 'false' });
+    await page.evaluate(() => { document.getElementById('maske').start = true; });
+    await page.keyboard.press('Digit4');
+    assert.equal(await anzeige(page), '4');
+  },
+
   async 'Ctrl chords stay the page’s'() {
     const page = await oeffne();
     await page.keyboard.down('Control');
