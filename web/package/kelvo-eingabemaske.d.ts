@@ -57,7 +57,11 @@ export class KelvoEingabemaskeElement extends HTMLElement {
   feld: WertFeld | object | null;
   /** True opens an entry on the field, false lets go of it (attribute "start"). */
   start: boolean;
-  /** The screen width the keypad is laid out for: 800, 1024 or 1280 (attribute "aufloesung"). */
+  /**
+   * The screen width the keypad is laid out for: 800, 1024 or 1280 (attribute "aufloesung").
+   * Set, it is the keypad's own width, laid out left to right; without the attribute the host
+   * parameter "parameter<.aufloesung>" says it.
+   */
   aufloesung: number;
   /** Resolves once the keypad stands and has painted its first frame. */
   readonly bereit: Promise<void>;

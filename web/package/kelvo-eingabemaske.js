@@ -1,12 +1,36 @@
 // <kelvo-eingabemaske>: the on-screen numeric keypad in a web page. The keypad itself (its rules,
 // its look, its items, hit testing, capture and focus) is the library's core and painted model in
 // WebAssembly (kern.mjs); this script gives it a canvas, the page's input and the page's services.
-import ladeKern from './kern.mjs';
-
 let kernVersprochen = null;
 function kern() {
-  kernVersprochen ??= ladeKern({ locateFile: (datei) => new URL(datei, import.meta.url).href });
+  kernVersprochen ??= ladeModul();
   return kernVersprochen;
+}
+
+// The module's script and its code are fetched side by side, and the code is compiled while it
+// arrives (a server that does not call it application/wasm gets it compiled once it is all there).
+async function uebersetze(adresse) {
+  try {
+    return await WebAssembly.compileStreaming(fetch(adresse, { credentials: 'same-origin' }));
+  } catch {
+    const antwort = await fetch(adresse, { credentials: 'same-origin' });
+    if (!antwort.ok) throw new Error(`${adresse}: ${antwort.status}`);
+    return WebAssembly.compile(await antwort.arrayBuffer());
+  }
+}
+function ladeModul() {
+  const code = uebersetze(new URL('./kern.wasm', import.meta.url));
+  const skript = import('./kern.mjs');
+  let gescheitert;
+  const fehlschlag = new Promise((_, nein) => { gescheitert = nein; });
+  const modul = skript.then(({ default: ladeKern }) => ladeKern({
+    instantiateWasm(imports, fertig) {
+      code.then((c) => WebAssembly.instantiate(c, imports))
+        .then((instanz) => fertig(instanz), gescheitert);
+      return {};
+    },
+  }));
+  return Promise.race([modul, fehlschlag]);
 }
 
 // The pictures the keypad may ask for, in every width it is laid out for.
@@ -24,7 +48,6 @@ const seite = {
   geladen: null,            // a promise of the pictures as loaded
   tabelle: [],              // number -> { bild, grau }
   nummern: new Map(),       // name -> number, or -1 for a picture that did not load
-  entstehend: null,         // the element whose keypad is being made
   registriert: false,
 };
 
@@ -69,16 +92,27 @@ async function ladeBild(name) {
   return { bild, grau: null };
 }
 
+// The pictures load side by side; a set the page replaced meanwhile is dropped.
 function ladeBilder() {
-  seite.geladen ??= Promise.all(BILDNAMEN.map(async (name) => {
-    try {
-      seite.tabelle.push(await ladeBild(name));
-      seite.nummern.set(name, seite.tabelle.length - 1);
-    } catch {
-      seite.nummern.set(name, -1);
-    }
-  }));
-  return seite.geladen;
+  if (seite.geladen) return seite.geladen;
+  const geladen = Promise.all(BILDNAMEN.map((name) => ladeBild(name).catch(() => null)))
+    .then((bilder) => {
+      if (seite.geladen !== geladen) return;
+      seite.tabelle = [];
+      seite.nummern = new Map();
+      bilder.forEach((bild, i) => {
+        seite.nummern.set(BILDNAMEN[i], bild ? seite.tabelle.push(bild) - 1 : -1);
+      });
+    });
+  seite.geladen = geladen;
+  return geladen;
+}
+async function bilderBereit() {
+  let geladen;
+  do {
+    geladen = ladeBilder();
+    await geladen;
+  } while (geladen !== seite.geladen);
 }
 
 function grau(eintrag) {
@@ -98,13 +132,7 @@ async function registriere() {
   if (seite.registriert) return modul;
   seite.registriert = true;
   modul.registriereDienste({
-    parameter(name) {
-      const element = seite.entstehend;
-      if (name === 'parameter<.aufloesung>' && element?.hasAttribute('aufloesung')) {
-        return Number(element.getAttribute('aufloesung'));
-      }
-      return seite.parameter[name];
-    },
+    parameter(name) { return seite.parameter[name]; },
     fehler(bericht) { seite.fehler(bericht); },
   });
   return modul;
@@ -127,8 +155,6 @@ export const KelvoEingabemaske = {
     if (bilder) {
       seite.bilder = bilder;
       seite.geladen = null;
-      seite.tabelle = [];
-      seite.nummern = new Map();
     }
     if (fehler) seite.fehler = fehler;
     if (meldung) seite.meldung = meldung;
@@ -237,10 +263,10 @@ class KelvoEingabemaskeElement extends HTMLElement {
     this.#kern?.setStart(this.#start);
   }
 
-  // The width the keypad is laid out for: the attribute, else the parameter
+  // The width the keypad is laid out for: the attribute, the keypad's own, else the parameter
   // "parameter<.aufloesung>", else the design's own.
   get aufloesung() {
-    return this.#kern ? this.modul.aufloesung() : Number(this.getAttribute('aufloesung') ?? 0);
+    return this.#kern ? this.#kern.aufloesung() : Number(this.getAttribute('aufloesung') ?? 0);
   }
   set aufloesung(breite) { this.setAttribute('aufloesung', String(breite)); }
 
@@ -262,17 +288,17 @@ class KelvoEingabemaskeElement extends HTMLElement {
   }
 
   async #baue() {
-    const modul = await registriere();
-    await ladeBilder();
+    // The page's script runs on first, so that the services and the module it gives count.
+    await null;
+    const modul = registriere();
+    ladeBilder();
+    const trenner = dezimaltrenner(this.closest('[lang]')?.lang || navigator.language);
+    const { Tastenfeld } = await modul;
+    await bilderBereit();
     if (!this.isConnected || this.#kern) return;
-    this.modul = modul;
-    const trenner = (1.5).toLocaleString(this.closest('[lang]')?.lang || navigator.language).includes(',') ? ',' : '.';
-    seite.entstehend = this;
-    try {
-      this.#kern = new modul.Tastenfeld(this.#bruecke(), trenner);
-    } finally {
-      seite.entstehend = null;
-    }
+    // A width of the keypad's own, as the Qt hosts give theirs; 0 leaves it to the parameter.
+    const breite = Number(this.getAttribute('aufloesung') ?? 0);
+    this.#kern = new Tastenfeld(this.#bruecke(), trenner, Number.isFinite(breite) ? Math.trunc(breite) : 0);
     if (this.#feld) this.#kern.setFeld(this.#feld);
     if (this.#start) this.#kern.setStart(true);
     this.#kern.shown();
@@ -416,6 +442,15 @@ const FACE = '"DejaVu Sans", "Verdana", sans-serif';
 function schrift(punkte, gewicht) {
   return `${gewicht} ${punkte}pt ${FACE}`;
 }
+
+// The locale's separator, looked up once per language while the module is on its way: the first
+// number formatted in a page costs the browser its number formats.
+const TRENNER = new Map();
+function dezimaltrenner(sprache) {
+  if (!TRENNER.has(sprache)) TRENNER.set(sprache, (1.5).toLocaleString(sprache).includes(',') ? ',' : '.');
+  return TRENNER.get(sprache);
+}
+
 function zeichner(ctx) {
   return {
     fill(x, y, b, h, farbe) {

@@ -2,25 +2,15 @@
 
 #include "Tastenfeld.h"
 #include "WebDienste.h"
-#include "common/MGlobal.h"
 
 // The module's face to the element's script (kelvo-eingabemaske.js).
-namespace kelvo::web {
-namespace {
-
-int Aufloesung() {
-    return MGlobal().Aufloesung;
-}
-
-}  // namespace
-}  // namespace kelvo::web
 
 EMSCRIPTEN_BINDINGS(kelvo_eingabemaske) {
     using kelvo::web::Tastenfeld;
     emscripten::function("registriereDienste", &kelvo::web::RegistriereDienste);
-    emscripten::function("aufloesung", &kelvo::web::Aufloesung);
     emscripten::class_<Tastenfeld>("Tastenfeld")
         .constructor<emscripten::val, std::string>()
+        .constructor<emscripten::val, std::string, int>()
         .function("paint", &Tastenfeld::Paint)
         .function("pointerDown", &Tastenfeld::PointerDown)
         .function("pointerMove", &Tastenfeld::PointerMove)
@@ -34,6 +24,7 @@ EMSCRIPTEN_BINDINGS(kelvo_eingabemaske) {
         .function("setFeld", &Tastenfeld::SetFeld)
         .function("setStart", &Tastenfeld::SetStart)
         .function("start", &Tastenfeld::Start)
+        .function("aufloesung", &Tastenfeld::Aufloesung)
         .function("width", &Tastenfeld::Width)
         .function("height", &Tastenfeld::Height)
         .function("items", &Tastenfeld::Items)

@@ -1,5 +1,8 @@
 #include "Tastenfeld.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "JsWerte.h"
 #include "WebCanvas.h"
 #include "WebDienste.h"
@@ -26,9 +29,12 @@ constexpr Spoken kSpoken[] = {{"TasteOk", "OK"}, {"ESC", "ESC"}, {"TasteDel", "D
 
 }  // namespace
 
-Tastenfeld::Tastenfeld(val host, std::string separator)
+Tastenfeld::Tastenfeld(val host, std::string separator, int entwurfsbreite)
     : host_(std::move(host)),
-      keypad_(std::make_unique<painted::Keypad>(*this, WebServices(host_, std::move(separator)))) {
+      keypad_(std::make_unique<painted::Keypad>(
+          *this, WebServices(host_, std::move(separator)),
+          Optionen{.entwurfsbreite = static_cast<int16_t>(
+                       std::clamp<int>(entwurfsbreite, INT16_MIN, INT16_MAX))})) {
     // The element's script is not called once the keypad is ended: it may have ended it.
     keypad_->OnEingabeAenderung([host = host_] { host.call<void>("aenderung"); });
     keypad_->OnEingabeFertig([host = host_] { host.call<void>("fertig"); });
@@ -110,6 +116,10 @@ void Tastenfeld::SetStart(bool start) {
     if (start && shown_) {
         keypad_->Shown();
     }
+}
+
+int Tastenfeld::Aufloesung() const {
+    return keypad_->Maske().Aufloesung();
 }
 
 bool Tastenfeld::Start() const {

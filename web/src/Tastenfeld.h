@@ -15,7 +15,9 @@ namespace kelvo::web {
 // page's keys while the keypad wants them, answers picture names and hears the events.
 class Tastenfeld : public painted::Host {
   public:
-    Tastenfeld(emscripten::val host, std::string separator);
+    // Laid out for the width the host's parameters say, or for `entwurfsbreite` (800, 1024 or
+    // 1280) of its own.
+    Tastenfeld(emscripten::val host, std::string separator, int entwurfsbreite = 0);
     ~Tastenfeld() override;
 
     // painted::Host
@@ -43,6 +45,8 @@ class Tastenfeld : public painted::Host {
     bool Start() const;
     // The keypad itself, for the library's own tests in the page.
     KelvoEingabemaske& Maske() const { return keypad_->Maske(); }
+    // The screen width the keypad is laid out for.
+    int Aufloesung() const;
     int Width() const { return keypad_->Size().width; }
     int Height() const { return keypad_->Size().height; }
     // The keypad's items for the accessible face over the canvas: name, role, caption, place,

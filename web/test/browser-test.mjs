@@ -193,6 +193,28 @@ const faelle = {
     await page.screenshot({ path: path.join(ausgabe, 'ohne-bilder-1024.png') });
   },
 
+  async 'the attribute gives the keypad a width of its own, without it the parameter does'() {
+    const page = await oeffne({}, 1280);
+    const breite = (wert) => page.evaluate(async (wert) => {
+      const maske = document.getElementById('maske');
+      if (wert === null) maske.removeAttribute('aufloesung'); else maske.aufloesung = wert;
+      await maske.bereit;
+      return [maske.aufloesung, maske.getBoundingClientRect().width];
+    }, wert);
+    const [parameter, ganz] = await breite(null);
+    assert.equal(parameter, 1280);
+    const [eigene, klein] = await breite(800);
+    assert.equal(eigene, 800);
+    assert.ok(klein < ganz, `${klein} < ${ganz}`);
+    // A width between the supported ones is laid out for the one below it, one above the
+    // design's for the design's.
+    assert.equal((await breite(1100))[0], 1024);
+    assert.equal((await breite(4000))[0], 1280);
+    // Not a number: the parameter's width again.
+    assert.deepEqual(await breite('breit'), [1280, ganz]);
+    assert.deepEqual(page.fehler, []);
+  },
+
   async 'screenshots at 800, 1024 and 1280, each at its own size'() {
     const groessen = {};
     for (const breite of [800, 1024, 1280]) {
