@@ -11,8 +11,7 @@ TEST_P(Konformitaet, EinSchreibenDasNichtsAendertBleibtOhneFolgen) {
     Erzeuge();
     auto& ausgabe = Pruefzugang::Etikett(*maske, "Ausgabe");
     auto& warnung = Pruefzugang::Etikett(*maske, "Warnung");
-    const PictureHandle bild =
-        maske->Platform().Pictures().Load(KELVO_ASSETS_DIR "/Standard/warn_25_1280.bmp");
+    const PictureHandle bild = maske->Platform().Pictures().Load(KELVO_TEST_PICTURE);
     struct Fall {
         const char* was;
         std::function<void()> schreibe;

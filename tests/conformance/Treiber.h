@@ -40,6 +40,13 @@
 //
 // The driver makes the item in a QQuickWindow, sends QTest's mouse, touch and key events to that
 // window at the pixel under the point, and counts the window's frames as its repaints.
+//
+// The web driver (WebTreiber.cpp, wasm preset) runs the cases on the <kelvo-eingabemaske> element
+// in Chromium. Its program carries the element's own code and is a module of the page that
+// web/test/conformance.mjs opens; the element makes its keypads in it. Each input goes out of the
+// page, to the DevTools protocol's mouse, touch and key events at the page's pixel under the
+// point, and the driver sleeps (Asyncify) until the page has handled it, while the element's
+// listeners, paints and timers run as on a panel. It counts the element's painted frames.
 namespace kelvo::test {
 
 // A point on the keypad's surface, in twips from its top-left corner.
