@@ -1,12 +1,16 @@
 // What the keypad itself costs on the in-memory back end: time per operation, and the child
 // property writes that changed a value (the back end counts only those).
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "BenchMain.h"
 #include "BenchServices.h"
 #include "CoreKeypad.h"
+#include "Meter.h"
 #include "Stopwatch.h"
 
 namespace kelvo::bench {
@@ -14,12 +18,25 @@ namespace {
 
 constexpr int kScreenWidth = 1024;
 
+// Under callgrind every benchmark runs this many iterations, however fast the machine or its
+// emulator is, so that each architecture's count is an average over the same intervals.
+constexpr benchmark::IterationCount kCountedIterations = 1000;
+
+void CountedUnderCallgrind(benchmark::internal::Benchmark* benchmark) {
+    if (UnderValgrind()) {
+        benchmark->Iterations(kCountedIterations);
+    }
+}
+
 // Reports the writes per iteration, and fails the run when the keypad reported an error: a
-// failing step would measure the wrong road.
+// failing step would measure the wrong road. Under callgrind (--collect-atstart=no) it collects
+// instructions inside the timed work only, and dumps them under the benchmark's name.
 class Tally {
   public:
-    explicit Tally(benchmark::State& state) : state_(state), reports_(ErrorReports()) {}
+    Tally(benchmark::State& state, std::string name)
+        : state_(state), name_(std::move(name)), reports_(ErrorReports()) {}
     ~Tally() {
+        CALLGRIND_DUMP_STATS_AT(name_.c_str());
         state_.counters["writes"] =
             benchmark::Counter(static_cast<double>(writes_), benchmark::Counter::kAvgIterations);
         if (ErrorReports() != reports_) {
@@ -33,12 +50,17 @@ class Tally {
     template <class F>
     void Measure(const headless::HeadlessBackend& window, F&& work) {
         const uint64_t before = window.ChildWrites();
-        state_.SetIterationTime(SecondsOf(std::forward<F>(work)));
+        state_.SetIterationTime(SecondsOf([&] {
+            CALLGRIND_TOGGLE_COLLECT;
+            std::forward<F>(work)();
+            CALLGRIND_TOGGLE_COLLECT;
+        }));
         writes_ += window.ChildWrites() - before;
     }
 
   private:
     benchmark::State& state_;
+    std::string name_;
     int reports_;
     uint64_t writes_ = 0;
 };
@@ -50,7 +72,7 @@ void DigitKey(benchmark::State& state) {
     k.Open(Variant(int32_t{0}), Variant(int16_t{2}), Variant(0), Variant(999));
     k.Type("12");
     auto& seven = k.Key("Taste7");
-    Tally tally(state);
+    Tally tally(state, "DigitKey");
     for (auto _ : state) {
         tally.Measure(*k.window, [&] { seven.Down(); });
         while (k.Display() != "12") {
@@ -58,7 +80,7 @@ void DigitKey(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(DigitKey)->UseManualTime();
+BENCHMARK(DigitKey)->UseManualTime()->Apply(CountedUnderCallgrind);
 
 // A tick of the held +1 in its 2 ms phase (a field of 0 to 1,000,000 without decimals). Every
 // few hundred ticks the hold starts afresh, untimed, before the step grows large.
@@ -74,7 +96,7 @@ void TimerTick(benchmark::State& state) {
     };
     holdAfresh();
     int ticks = 0;
-    Tally tally(state);
+    Tally tally(state, "TimerTick");
     for (auto _ : state) {
         tally.Measure(*k.window, [&] { timer.Tick(); });
         if (++ticks % 300 == 0) {
@@ -82,7 +104,7 @@ void TimerTick(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(TimerTick)->UseManualTime();
+BENCHMARK(TimerTick)->UseManualTime()->Apply(CountedUnderCallgrind);
 
 // Start True on an open keypad: again with nothing changed since (0), or after the operator
 // typed a digit (1), which activation takes back.
@@ -90,7 +112,7 @@ void StartTrue(benchmark::State& state) {
     const bool typed = state.range(0) != 0;
     CoreKeypad k;
     k.Open(Variant(int32_t{1250}), Variant(int16_t{2}), Variant(0), Variant(999));
-    Tally tally(state);
+    Tally tally(state, "StartTrue/typed:" + std::to_string(state.range(0)));
     for (auto _ : state) {
         if (typed) {
             k.Type("5");
@@ -98,7 +120,8 @@ void StartTrue(benchmark::State& state) {
         tally.Measure(*k.window, [&] { k.keypad->SetStart(true); });
     }
 }
-BENCHMARK(StartTrue)->ArgName("typed")->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(StartTrue)->ArgName("typed")->Arg(0)->Arg(1)->UseManualTime()->Apply(
+    CountedUnderCallgrind);
 
 // One whole entry: bind, Start True, "12,5" and OK, which writes 1250 into the field.
 void FullEntry(benchmark::State& state) {
@@ -106,7 +129,7 @@ void FullEntry(benchmark::State& state) {
     k.Open(Variant(int32_t{0}), Variant(int16_t{2}), Variant(0), Variant(999));
     k.Touch("ESC");
     const auto field = k.field;
-    Tally tally(state);
+    Tally tally(state, "FullEntry");
     for (auto _ : state) {
         tally.Measure(*k.window, [&] {
             k.keypad->SetVariable(field);
@@ -119,12 +142,12 @@ void FullEntry(benchmark::State& state) {
         state.SkipWithError("the entry did not commit 1250");
     }
 }
-BENCHMARK(FullEntry)->UseManualTime();
+BENCHMARK(FullEntry)->UseManualTime()->Apply(CountedUnderCallgrind);
 
 // Creation of the keypad: children, layout, pictures (the in-memory loader reads no file).
 // Each keypad is made on a platform of its own and dropped untimed.
 void Creation(benchmark::State& state) {
-    Tally tally(state);
+    Tally tally(state, "Creation");
     for (auto _ : state) {
         headless::HeadlessPlatform platform;
         const auto window = platform.CreateBackend();
@@ -133,7 +156,7 @@ void Creation(benchmark::State& state) {
         keypad.reset();
     }
 }
-BENCHMARK(Creation)->UseManualTime();
+BENCHMARK(Creation)->UseManualTime()->Apply(CountedUnderCallgrind);
 
 }  // namespace
 }  // namespace kelvo::bench

@@ -101,11 +101,9 @@ def meter(path):
     return figures
 
 
-def instructions(directory):
-    """Instructions per interval, per subject: each callgrind dump of the subject's intervals
-    over the number of intervals the program said it measured under callgrind."""
-    counted = meter(directory / "output.txt")
-    figures = {}
+def dumps(directory):
+    """The callgrind dumps in a directory that a program asked for by name: name and total
+    instructions of each."""
     for dump in sorted(directory.glob("callgrind.out.*")):
         subject = total = None
         for line in dump.read_text(errors="replace").splitlines():
@@ -113,9 +111,16 @@ def instructions(directory):
                 subject = line.split(": ", 3)[-1]
             elif line.startswith("totals:"):
                 total = int(line.split()[1])
-        if subject in counted and total is not None and counted[subject]["intervals"]:
-            figures[subject] = total / counted[subject]["intervals"]
-    return figures
+        if subject is not None and total is not None:
+            yield subject, total
+
+
+def instructions(directory):
+    """Instructions per interval, per subject: each callgrind dump of the subject's intervals
+    over the number of intervals the program said it measured under callgrind."""
+    counted = meter(directory / "output.txt")
+    return {subject: total / counted[subject]["intervals"] for subject, total in dumps(directory)
+            if subject in counted and counted[subject]["intervals"]}
 
 
 def kinstr(value):
@@ -277,14 +282,20 @@ def section(results):
     return "\n".join(out)
 
 
+def replace_section(document, begin, end, section):
+    """Puts `section`, which starts with the line `begin` and ends with `end`, in place of what
+    stands from `begin` to `end` in the file `document`."""
+    text = document.read_text()
+    if begin not in text or end not in text:
+        sys.exit(f"{document} lacks the marker lines {begin!r} and {end!r}")
+    head, rest = text.split(begin, 1)
+    tail = rest.split(end, 1)[1]
+    document.write_text(head + section + tail)
+
+
 def main():
     results, document = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    text = document.read_text()
-    if BEGIN not in text or END not in text:
-        sys.exit(f"{document} lacks the marker lines {BEGIN!r} and {END!r}")
-    head, rest = text.split(BEGIN, 1)
-    tail = rest.split(END, 1)[1]
-    document.write_text(head + section(results) + tail)
+    replace_section(document, BEGIN, END, section(results))
 
 
 if __name__ == "__main__":

@@ -21,6 +21,8 @@ else()
     endif()
 endif()
 set(CMAKE_SYSROOT "${kelvo_sysroot}")
+# For what runs the build's programs from outside it, such as bench/measure.
+set(KELVO_SYSROOT_DIR "${kelvo_sysroot}" CACHE INTERNAL "The sysroot this build stands on")
 # Handed on to the try-compiles, which read this file again in a folder of their own.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES CMAKE_SYSROOT)
 
