@@ -24,16 +24,21 @@ endif()
 
 # STEP=qml-example builds the README's QML example SOURCE in BINARY as the README says, against
 # PREFIX, and has DRIVER start it from FOLDER, with QML_DIR on its import path, and tap it
-# through.
+# through. A cross build's example is built with its toolchain file TOOLCHAIN and started through
+# EMULATOR.
 if(STEP STREQUAL "qml-example")
     file(REMOVE_RECURSE ${BINARY})
-    run(${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR}
+    set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G ${GENERATOR}
         -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${COMPILER}
         -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
         "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" -DCMAKE_PREFIX_PATH=${PREFIX}
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
+    if(TOOLCHAIN)
+        list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DCMAKE_FIND_ROOT_PATH=${PREFIX})
+    endif()
+    run(${configure})
     run(${CMAKE_COMMAND} --build ${BINARY})
-    run(${DRIVER} ${BINARY}/heating ${FOLDER} ${QML_DIR})
+    run(${DRIVER} ${BINARY}/heating ${FOLDER} ${QML_DIR} ${EMULATOR})
     return()
 endif()
 

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """Starts the README's QML example as a user would and taps it through.
 
-    RunQmlExample.py PROGRAM FOLDER QML_DIR
+    RunQmlExample.py PROGRAM FOLDER QML_DIR [EMULATOR...]
 
 PROGRAM is the example as built from the README's files; it starts from FOLDER, a folder that is
 not its build folder, on an X server of its own, with QML_DIR (the installed module's directory)
-as its QML import path. The mouse taps the field, then 1, 2, 7 and OK on the keypad. The keypad
+as its QML import path, through EMULATOR (a cross build's qemu-user) when one is given. The mouse taps the field, then 1, 2, 7 and OK on the keypad. The keypad
 must lie inside the window, the example must log the new setpoint, and the keypad must be gone
 from the window once the entry is over. The screenshots stay in FOLDER.
 """
@@ -58,7 +58,7 @@ def xdotool(*args):
 
 
 def main():
-    program, folder, qml_dir = sys.argv[1:4]
+    program, folder, qml_dir, emulator = *sys.argv[1:4], sys.argv[4:]
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     os.chdir(folder)
@@ -71,7 +71,7 @@ def main():
     os.environ.update(DISPLAY=display, QT_QPA_PLATFORM="xcb",
                       XDG_RUNTIME_DIR=os.path.abspath("runtime"))
     environment = dict(os.environ, QML_IMPORT_PATH=qml_dir)
-    example = subprocess.Popen([program], env=environment, stdout=open("stdout", "w"),
+    example = subprocess.Popen([*emulator, program], env=environment, stdout=open("stdout", "w"),
                                stderr=open("stderr", "w"))
     try:
         run(example)
@@ -123,6 +123,9 @@ def run(example):
                    for x in range(KEYPAD[0], right, 5) for y in range(KEYPAD[1], bottom, 5))
 
     samples = len(range(KEYPAD[0], right, 5)) * len(range(KEYPAD[1], bottom, 5))
+    # A window not painted yet is black, which would pass for an open keypad: the example must
+    # first show its background where the keypad will be.
+    wait_for(lambda: keypad_pixels(shot("start.png")) == 0, "the example's first paint")
     time.sleep(0.5)  # past the first ticks of the screen's timers, as an operator's first look
     tap(*FIELD)
     wait_for(lambda: keypad_pixels(shot("open.png")) > samples // 2, "the keypad to open")

@@ -100,8 +100,7 @@ endif()
 # The README's QML example built as the README says, against the installation, and started and
 # tapped through from a folder of its own on an X server of its own.
 if(TARGET KelvoEingabemaskeQuick)
-    kelvo_test_unless_emulated(NAME consumer_qml_example_runs_from_another_folder
-        REASON "not yet built with the cross toolchain: the consumer's cross build is consumer_package"
+    add_test(NAME consumer_qml_example_runs_from_another_folder
         COMMAND ${CMAKE_COMMAND}
         -DSTEP=qml-example -DPREFIX=${consumer_prefix}
         -DSOURCE=${qml_example}/source -DBINARY=${qml_example}/build
@@ -110,6 +109,7 @@ if(TARGET KelvoEingabemaskeQuick)
         "-DCXX_FLAGS=${CMAKE_CXX_FLAGS}" "-DLINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
         -DDRIVER=${CMAKE_CURRENT_LIST_DIR}/RunQmlExample.py -DFOLDER=${qml_example}/run
         -DQML_DIR=${consumer_prefix}/${kelvo_qml_dir}
+        -DTOOLCHAIN=${CMAKE_TOOLCHAIN_FILE} "-DEMULATOR=${kelvo_on_target}"
         -P ${consumer_script})
     set_tests_properties(consumer_qml_example_runs_from_another_folder PROPERTIES
         FIXTURES_REQUIRED kelvo_installed LABELS consumer
