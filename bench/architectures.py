@@ -81,8 +81,9 @@ def section(directory):
                      *(kb(c[1]) if c else "-" for c in cells),
                      *(kb(c[2] + c[3]) if c else "-" for c in cells)))
     out += ["", "The shared libraries the build installs, which its packages ship, stripped: "
-            "the file's size, and the text and the data with bss (`size` of each "
-            "architecture's binutils).", ""]
+            "the file's size, and the text and the data with bss as `size` of each "
+            "architecture's binutils counts them (text: the code with the read-only data, the "
+            "symbol and unwind tables).", ""]
     out.append(table(["library", *(f"file {a}" for a in ARCHITECTURES),
                       *(f"text {a}" for a in ARCHITECTURES),
                       *(f"data+bss {a}" for a in ARCHITECTURES)], rows))
