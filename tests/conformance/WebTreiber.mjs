@@ -56,6 +56,7 @@ export class Treiber {
     this.touch = touch;
     this.finger = null;
     this.gemalt = 0;
+    this.angekommen = [];
   }
 
   async erzeuge() {
