@@ -16,7 +16,7 @@
 #include "PaintWatch.h"
 #include "QtKeypad.h"
 #include "Stopwatch.h"
-#include "backend/QtFonts.h"
+#include "painted/QtFonts.h"
 
 namespace kelvo::bench {
 namespace {

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "WidgetHost.h"
-#include "backend/PaintedKeypadInside.h"
 #include "dienste/HostDienste.h"
 #include "painted/PaintedBackend.h"
+#include "painted/PaintedKeypadInside.h"
 
 namespace kelvo::bench {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "KelvoEingabemaskeQt.h"
-#include "backend/QtGeometry.h"
 #include "control/WertFeld.h"
 #include "painted/PaintedKey.h"
 #include "painted/PaintedLabel.h"
+#include "painted/QtGeometry.h"
 
 namespace kelvo::bench {
 

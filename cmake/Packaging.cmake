@@ -14,8 +14,8 @@ else()
     set(kelvo_qml_dir ${CMAKE_INSTALL_LIBDIR}/qml)
 endif()
 
-# Each library on Qt (the widget, the Modbus fields) has an export set of its own, so that the
-# package asks for a Qt module only when its component is asked for.
+# Each library on Qt (the Qt common code, the widget, the Modbus fields) has an export set of its
+# own, so that the package asks for a Qt module only when its component is asked for.
 install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDienste
     KelvoEingabemaskePaintedModel
     EXPORT KelvoEingabemaskeTargets
@@ -23,8 +23,9 @@ install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDie
     FILE_SET HEADERS DESTINATION ${kelvo_include_dir} COMPONENT dev)
 install(EXPORT KelvoEingabemaskeTargets NAMESPACE KelvoEingabemaske::
     DESTINATION ${kelvo_package_dir} COMPONENT dev)
-# The Qt component carries the painted back end its widget stands on.
-foreach(component Qt Modbus)
+# The Qt common code (component ObjektFeld), the widget (Qt, which carries the painted back end
+# it stands on) and the Modbus fields.
+foreach(component ObjektFeld Qt Modbus)
     if(TARGET KelvoEingabemaske${component})
         set(component_targets KelvoEingabemaske${component})
         if(component STREQUAL "Qt")
@@ -38,7 +39,7 @@ foreach(component Qt Modbus)
     endif()
 endforeach()
 
-if(TARGET KelvoEingabemaskeObjektFeld)
+if(TARGET KelvoEingabemaskeQuick)
     include(${PROJECT_SOURCE_DIR}/quick/Install.cmake)
 endif()
 

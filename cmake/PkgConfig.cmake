@@ -34,9 +34,11 @@ kelvo_pkg_config(kelvo-eingabemaske-painted-model KelvoEingabemaskePaintedModel
 if(TARGET KelvoEingabemaskeQt)
     # Qt is built to be used from position-independent code only; its own pkg-config files leave
     # that to the user, who would first meet it as an #error in a Qt header.
+    set(painted_requires "kelvo-eingabemaske-painted-model = ${PROJECT_VERSION}")
+    string(APPEND painted_requires ", kelvo-eingabemaske-objektfeld = ${PROJECT_VERSION}, Qt6Gui")
     kelvo_pkg_config(kelvo-eingabemaske-painted KelvoEingabemaskePainted
         "KelvoEingabemaske Painted" "The keypad painted for any Qt 6 host item, on Qt GUI alone"
-        "kelvo-eingabemaske-painted-model = ${PROJECT_VERSION}, Qt6Gui" " -fPIC")
+        "${painted_requires}" " -fPIC")
     set(qt_requires "kelvo-eingabemaske-painted = ${PROJECT_VERSION}")
     string(APPEND qt_requires ", kelvo-eingabemaske-dienste = ${PROJECT_VERSION}, Qt6Widgets")
     kelvo_pkg_config(kelvo-eingabemaske-qt KelvoEingabemaskeQt "KelvoEingabemaske Qt"
@@ -49,7 +51,8 @@ if(TARGET KelvoEingabemaskeModbus)
 endif()
 if(TARGET KelvoEingabemaskeObjektFeld)
     kelvo_pkg_config(kelvo-eingabemaske-objektfeld KelvoEingabemaskeObjektFeld
-        "KelvoEingabemaske ObjektFeld" "Any QObject as the keypad's bound field"
+        "KelvoEingabemaske ObjektFeld"
+        "What the keypad's Qt hosts share: any QObject as the bound field, the locale, the colours"
         "kelvo-eingabemaske = ${PROJECT_VERSION}, Qt6Gui" " -fPIC")
 endif()
 if(TARGET KelvoEingabemaskeQuick)

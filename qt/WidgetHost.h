@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "KelvoEingabemaskeQt.h"
-#include "backend/KeypadHost.h"
-#include "backend/PaintedKeypad.h"
+#include "painted/KeypadHost.h"
+#include "painted/PaintedKeypad.h"
 
 // The widget as the painted keypad's host. It forwards the widget's events to the keypad, and
 // while the keypad wants the keyboard it reads the keys of the widget's window through an event

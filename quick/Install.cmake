@@ -1,16 +1,6 @@
-# Installs the QObject field adapter (component ObjektFeld, needs Qt 6 Gui) and the Qt Quick
-# front end (component Quick): the library beside the others, and the QML module
-# Kelvo.Eingabemaske under the prefix's QML import path, Qt's own when the prefix is /usr.
+# Installs the Qt Quick front end (component Quick): the library beside the others, and the QML
+# module Kelvo.Eingabemaske under the prefix's QML import path, Qt's own when the prefix is /usr.
 # Included by cmake/Packaging.cmake, which sets the directories.
-install(TARGETS KelvoEingabemaskeObjektFeld EXPORT KelvoEingabemaskeObjektFeldTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
-    FILE_SET HEADERS DESTINATION ${kelvo_include_dir} COMPONENT dev)
-install(EXPORT KelvoEingabemaskeObjektFeldTargets NAMESPACE KelvoEingabemaske::
-    DESTINATION ${kelvo_package_dir} COMPONENT dev)
-
-if(NOT TARGET KelvoEingabemaskeQuick)
-    return()
-endif()
 set(kelvo_module_dir ${kelvo_qml_dir}/Kelvo/Eingabemaske)
 install(TARGETS KelvoEingabemaskeQuick EXPORT KelvoEingabemaskeQuickTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev

@@ -8,8 +8,8 @@
 
 #include "Flicken.h"
 #include "KelvoEingabemaskeQuick.h"
-#include "backend/KeypadHost.h"
-#include "backend/PaintedKeypad.h"
+#include "painted/KeypadHost.h"
+#include "painted/PaintedKeypad.h"
 
 // The item's own part: the host of the painted keypad on Qt Quick, and what the item holds for it
 // until the keypad is made.

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "QtPrueffeld.h"
-#include "backend/QtFonts.h"
-#include "backend/QtPictures.h"
+#include "painted/QtFonts.h"
+#include "painted/QtPictures.h"
 
 namespace kelvo::test {
 namespace {

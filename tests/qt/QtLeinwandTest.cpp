@@ -6,7 +6,7 @@
 #include <atomic>
 #include <string>
 
-#include "backend/QtCanvas.h"
+#include "painted/QtCanvas.h"
 
 // The Qt canvas keeps what it draws as kept (a key's face, a label) per look, and copies it from
 // then on: the copy must be the very pixels drawing gives, wherever it stands.

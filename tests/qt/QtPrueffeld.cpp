@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "WidgetHost.h"
-#include "backend/PaintedKeypadInside.h"
 #include "common/MGlobal.h"
+#include "painted/PaintedKeypadInside.h"
 
 namespace kelvo::test {
 

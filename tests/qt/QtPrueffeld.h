@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "KelvoEingabemaskeQt.h"
-#include "backend/QtGeometry.h"
 #include "control/WertFeld.h"
 #include "dienste/HostDienste.h"
 #include "painted/PaintedBackend.h"
 #include "painted/PaintedKey.h"
 #include "painted/PaintedLabel.h"
 #include "painted/PaintedPictureBox.h"
+#include "painted/QtGeometry.h"
 
 // Texts of widgets show as texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {

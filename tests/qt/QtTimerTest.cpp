@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "QtPrueffeld.h"
-#include "backend/QtTimer.h"
+#include "painted/QtTimer.h"
 
 namespace kelvo::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "backend/QtGeometry.h"
 #include "painted/Geometry.h"
+#include "painted/QtGeometry.h"
 
 // The painted keypad's rectangles answer as Qt's do, for every small rectangle, the empty,
 // reversed and null ones included: a Qt host passes them one to one.

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "QtPrueffeld.h"
-#include "backend/VirtualKeys.h"
+#include "painted/VirtualKeys.h"
 #include "platform/KeyCodes.h"
 #include "support/Pruefzugang.h"
 

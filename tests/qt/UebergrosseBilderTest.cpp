@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "QtPrueffeld.h"
-#include "backend/QtPictures.h"
+#include "painted/QtPictures.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "backend/QtTimer.h"
+#include "painted/QtTimer.h"
 
 #include "platform/Deliver.h"
 

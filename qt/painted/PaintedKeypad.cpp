@@ -1,4 +1,4 @@
-#include "backend/PaintedKeypad.h"
+#include "painted/PaintedKeypad.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -7,15 +7,15 @@
 #include <QTouchEvent>
 #include <deque>
 
-#include "backend/HostBridge.h"
-#include "backend/QtCanvas.h"
-#include "backend/QtGeometry.h"
-#include "backend/QtLocale.h"
-#include "backend/QtPictures.h"
-#include "backend/QtScreen.h"
-#include "backend/VirtualKeys.h"
+#include "QtLocale.h"
 #include "painted/Activity.h"
+#include "painted/HostBridge.h"
 #include "painted/KeypadInside.h"
+#include "painted/QtCanvas.h"
+#include "painted/QtGeometry.h"
+#include "painted/QtPictures.h"
+#include "painted/QtScreen.h"
+#include "painted/VirtualKeys.h"
 
 namespace kelvo::qt {
 

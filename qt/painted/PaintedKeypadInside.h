@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/PaintedKeypad.h"
 #include "painted/KeypadInside.h"
+#include "painted/PaintedKeypad.h"
 
 namespace kelvo::qt {
 

@@ -1,14 +1,14 @@
-#include "backend/ItemAccessible.h"
+#include "painted/ItemAccessible.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
-#include "backend/HostBridge.h"
-#include "backend/QtGeometry.h"
+#include "painted/HostBridge.h"
 #include "painted/PaintedBackend.h"
 #include "painted/PaintedLabel.h"
 #include "painted/PaintedPictureBox.h"
+#include "painted/QtGeometry.h"
 
 namespace kelvo::qt {
 

@@ -1,4 +1,4 @@
-#include "backend/QtPictures.h"
+#include "painted/QtPictures.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

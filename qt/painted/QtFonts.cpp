@@ -1,4 +1,4 @@
-#include "backend/QtFonts.h"
+#include "painted/QtFonts.h"
 
 #include <QCoreApplication>
 #include <map>

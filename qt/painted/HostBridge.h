@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "backend/KeypadHost.h"
 #include "painted/Host.h"
+#include "painted/KeypadHost.h"
 
 namespace kelvo::painted {
 class PaintedBackend;

@@ -1,4 +1,4 @@
-#include "backend/QtLocale.h"
+#include "QtLocale.h"
 
 #include <QLocale>
 

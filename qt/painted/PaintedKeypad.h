@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "backend/KeypadHost.h"
 #include "control/Optionen.h"
+#include "painted/KeypadHost.h"
 #include "platform/Export.h"
 #include "platform/Services.h"
 

@@ -1,4 +1,4 @@
-#include "backend/QtCanvas.h"
+#include "painted/QtCanvas.h"
 
 #include <QFontMetricsF>
 #include <QPaintEngine>
@@ -11,10 +11,10 @@
 #include <unordered_map>
 #include <utility>
 
-#include "backend/QtColours.h"
-#include "backend/QtFonts.h"
-#include "backend/QtGeometry.h"
-#include "backend/QtPictures.h"
+#include "QtColours.h"
+#include "painted/QtFonts.h"
+#include "painted/QtGeometry.h"
+#include "painted/QtPictures.h"
 
 namespace kelvo::qt {
 

@@ -1,4 +1,4 @@
-#include "backend/VirtualKeys.h"
+#include "painted/VirtualKeys.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
-#include "backend/HostBridge.h"
+#include "painted/HostBridge.h"
 
-#include "backend/ItemAccessible.h"
-#include "backend/QtGeometry.h"
-#include "backend/QtTimer.h"
+#include "painted/ItemAccessible.h"
 #include "painted/PaintedBackend.h"
+#include "painted/QtGeometry.h"
+#include "painted/QtTimer.h"
 #include "platform/Failure.h"
 
 namespace kelvo::qt {

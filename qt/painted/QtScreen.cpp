@@ -1,4 +1,4 @@
-#include "backend/QtScreen.h"
+#include "painted/QtScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
