@@ -7,17 +7,9 @@
 
 #include "FieldText.h"
 #include "FieldTileAccessible.h"
+#include "QtColours.h"
 
 namespace kelvo::demo {
-
-namespace {
-
-// The keypad writes a field's colours as 0x00BBGGRR.
-QColor QtColour(Colour colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-}  // namespace
 
 FieldTile::FieldTile(FieldDefinition definition, std::string separator, Scale scale,
                      QWidget* parent)
@@ -112,10 +104,10 @@ void FieldTile::paintEvent(QPaintEvent*) {
     const char* backMember =
         ShowsDisabledColour(definition_.typeName) ? "BackColorDisabled" : "BackColor";
     painter.setPen(QPen(colour::kText, 1));
-    painter.setBrush(QtColour(ColourOf(*field_, backMember, kFieldBack)));
+    painter.setBrush(qt::ToQColor(ColourOf(*field_, backMember, kFieldBack)));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(QtColour(ColourOf(*field_, "ForeColor", kFieldText)));
+    painter.setPen(qt::ToQColor(ColourOf(*field_, "ForeColor", kFieldText)));
     painter.setFont(scale_.font(21, QFont::Bold));
     painter.drawText(box.adjusted(0, 0, -scale_.px(8), 0), Qt::AlignRight | Qt::AlignVCenter,
                      valueText());

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <map>
@@ -10,6 +9,7 @@
 #include "Chrome.h"
 #include "Options.h"
 #include "Panel.h"
+#include "QtLocale.h"
 #include "ReportPane.h"
 #include "StatusLamps.h"
 
@@ -21,7 +21,7 @@ OperatorScreen::OperatorScreen(int width, HostParameters& parameters, ErrorRepor
       scale_(Scale::ForWidth(width)),
       parameters_(parameters),
       messages_(std::move(messages)),
-      separator_(QLocale::system().decimalPoint().toStdString()) {
+      separator_(QtDecimalSeparator()) {
     setWindowTitle(QStringLiteral("BZ-400 \u00B7 KelvoEingabemaske demo"));
     setFixedSize(width, HeightFor(width));
 

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlinfo.h>
 #include <QMetaEnum>
 
+#include "QtLocale.h"
 #include "QtVariant.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"

@@ -5,15 +5,12 @@
 
 #include "../Fields.h"
 #include "QmlWertFeld.h"
+#include "QtColours.h"
 #include "QtVariant.h"
 
 namespace kelvo::demo {
 
 namespace {
-
-QColor Farbe(Colour farbe) {
-    return QColor(farbe & 0xFF, farbe >> 8 & 0xFF, farbe >> 16 & 0xFF);
-}
 
 quick::QmlWertFeld::ValueType TypVon(const Variant& wert) {
     switch (wert.Type()) {
@@ -45,9 +42,9 @@ QVariantList MaschinenFelder(QObject& owner) {
         // Limits go as texts with a point, as the Widgets demo hands them over.
         feld->setLimitMin(QString::number(d.min, 'g', 15));
         feld->setLimitMax(QString::number(d.max, 'g', 15));
-        feld->setBackColor(Farbe(kFieldBack));
-        feld->setBackColorDisabled(Farbe(kFieldInactive));
-        feld->setForeColor(Farbe(kFieldText));
+        feld->setBackColor(qt::ToQColor(kFieldBack));
+        feld->setBackColorDisabled(qt::ToQColor(kFieldInactive));
+        feld->setForeColor(qt::ToQColor(kFieldText));
         felder.append(QVariantMap{{QStringLiteral("feld"), QVariant::fromValue<QObject*>(feld)},
                                   {QStringLiteral("gruppe"), QString::fromStdString(d.group)},
                                   {QStringLiteral("name"), QString::fromStdString(d.label)},

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "QtLocale.h"
 #include "QtVariant.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"

@@ -1,26 +1,17 @@
 #include "QtVariant.h"
 
 #include <QColor>
-#include <QLocale>
 #include <QString>
 #include <cmath>
 #include <limits>
 
+#include "QtColours.h"
 #include "platform/Conversions.h"
 #include "platform/Failure.h"
 
 namespace kelvo {
 
 namespace {
-
-// Colours travel as 0x00BBGGRR.
-int32_t AlsFarbe(const QColor& farbe) {
-    return farbe.red() | farbe.green() << 8 | farbe.blue() << 16;
-}
-
-QColor AusFarbe(int32_t farbe) {
-    return QColor(farbe & 0xFF, farbe >> 8 & 0xFF, farbe >> 16 & 0xFF);
-}
 
 // An integer type wider or narrower than the automation ones: rounded as every integer is, and
 // checked against the type's own range.
@@ -90,7 +81,7 @@ Variant FromQt(const QVariant& wert) {
         case QMetaType::QString:
             return Variant(wert.toString().toStdString());
         case QMetaType::QColor:
-            return Variant(AlsFarbe(wert.value<QColor>()));
+            return Variant(qt::ToColour(wert.value<QColor>()));
         case QMetaType::SChar:
         case QMetaType::Char:
         case QMetaType::UShort:
@@ -136,7 +127,7 @@ QVariant ToQt(const Variant& wert, QMetaType ziel, std::string_view separator) {
         case QMetaType::QString:
             return QVariant::fromValue(QString::fromStdString(ToText(wert, separator)));
         case QMetaType::QColor:
-            return QVariant::fromValue(AusFarbe(ToI4(wert, separator)));
+            return QVariant::fromValue(qt::ToQColor(ToI4(wert, separator)));
         case QMetaType::SChar:
             return Ganzzahl<signed char>(wert, separator);
         case QMetaType::Char:
@@ -156,18 +147,6 @@ QVariant ToQt(const Variant& wert, QMetaType ziel, std::string_view separator) {
         default:
             throw Failure(failure::kTypeMismatch);
     }
-}
-
-// A separator that could be read as part of a number falls back to the full stop, as the
-// keypad's own locale does.
-std::string QtDecimalSeparator() {
-    const QString separator = QLocale::system().decimalPoint();
-    for (const QChar c : separator) {
-        if (c.isDigit() || c.isSpace() || c == u'-' || c == u'+') {
-            return ".";
-        }
-    }
-    return separator.isEmpty() ? "." : separator.toStdString();
 }
 
 }  // namespace kelvo

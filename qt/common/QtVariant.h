@@ -2,7 +2,6 @@
 
 #include <QMetaType>
 #include <QVariant>
-#include <string>
 #include <string_view>
 
 #include "platform/Export.h"
@@ -18,8 +17,5 @@ KELVO_EXPORT Variant FromQt(const QVariant& value);
 // The variant converted into the Qt type `target` by the keypad's conversion rules (rounding half
 // to even, overflow and type mismatch failures). A QVariant target takes the variant's own type.
 KELVO_EXPORT QVariant ToQt(const Variant& value, QMetaType target, std::string_view separator);
-
-// The decimal separator of the user's locale, as the keypad types it.
-KELVO_EXPORT std::string QtDecimalSeparator();
 
 }  // namespace kelvo
