@@ -40,8 +40,11 @@ set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "on-screen numeric keypad (libraries)
  the ready host services, the Qt Widgets widget, the Qt Quick item and
  the Modbus TCP fields, with the keypad's pictures.")
 set(runtime_depends ${kelvo_deb_base})
+if(TARGET KelvoEingabemaskeObjektFeld)
+    string(APPEND runtime_depends ", ${kelvo_deb_qt}")
+endif()
 if(TARGET KelvoEingabemaskeQt)
-    string(APPEND runtime_depends ", ${kelvo_deb_qt}, libqt6widgets6 (>= 6.4)")
+    string(APPEND runtime_depends ", libqt6widgets6 (>= 6.4)")
 endif()
 if(TARGET KelvoEingabemaskeQuick)
     string(APPEND runtime_depends ", libqt6qml6 (>= 6.4), libqt6quick6 (>= 6.4)")
@@ -57,8 +60,9 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION "on-screen numeric keypad (development files
  Headers, the CMake package KelvoEingabemaske and the pkg-config files
  of the keypad's libraries.")
 set(dev_depends "libkelvoeingabemaske1 (= ${kelvo_deb_version})")
-# The Widgets front end and the Modbus fields (Qt Network) both build against qt6-base-dev.
-if(TARGET KelvoEingabemaskeQt OR TARGET KelvoEingabemaskeModbus)
+# The Qt front ends' common code (Qt Gui) and the Modbus fields (Qt Network) build against
+# qt6-base-dev.
+if(TARGET KelvoEingabemaskeObjektFeld OR TARGET KelvoEingabemaskeModbus)
     string(APPEND dev_depends ", qt6-base-dev (>= 6.4)")
 endif()
 if(TARGET KelvoEingabemaskeQuick)

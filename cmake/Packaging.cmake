@@ -23,13 +23,13 @@ install(TARGETS KelvoEingabemaske KelvoEingabemaskeHeadless KelvoEingabemaskeDie
     FILE_SET HEADERS DESTINATION ${kelvo_include_dir} COMPONENT dev)
 install(EXPORT KelvoEingabemaskeTargets NAMESPACE KelvoEingabemaske::
     DESTINATION ${kelvo_package_dir} COMPONENT dev)
-# The Qt common code (component ObjektFeld), the widget (Qt, which carries the painted back end
-# it stands on) and the Modbus fields.
+# What both Qt front ends stand on, on Qt 6 Gui alone (component ObjektFeld: the Qt common code
+# and the painted back end), the widget (Qt) and the Modbus fields.
 foreach(component ObjektFeld Qt Modbus)
     if(TARGET KelvoEingabemaske${component})
         set(component_targets KelvoEingabemaske${component})
-        if(component STREQUAL "Qt")
-            list(PREPEND component_targets KelvoEingabemaskePainted)
+        if(component STREQUAL "ObjektFeld")
+            list(APPEND component_targets KelvoEingabemaskePainted)
         endif()
         install(TARGETS ${component_targets} EXPORT KelvoEingabemaske${component}Targets
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev

@@ -31,14 +31,16 @@ kelvo_pkg_config(kelvo-eingabemaske-dienste KelvoEingabemaskeDienste
 kelvo_pkg_config(kelvo-eingabemaske-painted-model KelvoEingabemaskePaintedModel
     "KelvoEingabemaske PaintedModel" "The keypad's painted model on a canvas of any toolkit"
     "kelvo-eingabemaske = ${PROJECT_VERSION}" "")
-if(TARGET KelvoEingabemaskeQt)
-    # Qt is built to be used from position-independent code only; its own pkg-config files leave
-    # that to the user, who would first meet it as an #error in a Qt header.
+# Qt is built to be used from position-independent code only; its own pkg-config files leave that
+# to the user, who would first meet it as an #error in a Qt header.
+if(TARGET KelvoEingabemaskePainted)
     set(painted_requires "kelvo-eingabemaske-painted-model = ${PROJECT_VERSION}")
     string(APPEND painted_requires ", kelvo-eingabemaske-objektfeld = ${PROJECT_VERSION}, Qt6Gui")
     kelvo_pkg_config(kelvo-eingabemaske-painted KelvoEingabemaskePainted
         "KelvoEingabemaske Painted" "The keypad painted for any Qt 6 host item, on Qt GUI alone"
         "${painted_requires}" " -fPIC")
+endif()
+if(TARGET KelvoEingabemaskeQt)
     set(qt_requires "kelvo-eingabemaske-painted = ${PROJECT_VERSION}")
     string(APPEND qt_requires ", kelvo-eingabemaske-dienste = ${PROJECT_VERSION}, Qt6Widgets")
     kelvo_pkg_config(kelvo-eingabemaske-qt KelvoEingabemaskeQt "KelvoEingabemaske Qt"
