@@ -20,10 +20,10 @@ async function uebersetze(adresse) {
 }
 function ladeModul() {
   const code = uebersetze(new URL('./kern.wasm', import.meta.url));
-  const skript = import('./kern.mjs');
   let gescheitert;
   const fehlschlag = new Promise((_, nein) => { gescheitert = nein; });
-  const modul = skript.then(({ default: ladeKern }) => ladeKern({
+  code.catch(gescheitert);
+  const modul = import('./kern.mjs').then(({ default: ladeKern }) => ladeKern({
     instantiateWasm(imports, fertig) {
       code.then((c) => WebAssembly.instantiate(c, imports))
         .then((instanz) => fertig(instanz), gescheitert);
