@@ -109,11 +109,16 @@ void Tastenfeld::Hidden() {
 }
 
 // An entry opened on a keypad in sight begins as one opened while it comes into sight, as on the
-// other hosts: the keypad takes its focus and with it the keyboard.
+// other hosts: the keypad takes its focus and with it the keyboard. Each step may end the element
+// and this keypad with it (the field is read, the page hears of it); nothing is touched after.
 void Tastenfeld::SetStart(bool start) {
+    const std::weak_ptr<const bool> steht = steht_;
     keypad_->Maske().SetStart(start);
+    if (steht.expired()) {
+        return;
+    }
     keypad_->EntryChanged();
-    if (start && shown_) {
+    if (!steht.expired() && start && shown_) {
         keypad_->Shown();
     }
 }

@@ -59,6 +59,8 @@ class Tastenfeld : public painted::Host {
     emscripten::val host_;
     painted::Size size_;
     bool shown_ = false;
+    // Goes with this object: a step that may have ended it sees it expire.
+    std::shared_ptr<const bool> steht_ = std::make_shared<const bool>(true);
     std::unique_ptr<painted::Keypad> keypad_;
 };
 

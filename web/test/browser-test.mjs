@@ -130,6 +130,29 @@ const faelle = {
     assert.equal(await anzeige(page), '4');
   },
 
+  async 'a field that takes its element out of the page as the entry opens ends the keypad quietly'() {
+    const page = await oeffne({ start: 'false' });
+    const ergebnis = await page.evaluate(() => {
+      const maske = document.getElementById('maske');
+      const feld = { DecPoint: 0, LimitMin: 0, LimitMax: 999 };
+      let gelesen = 0;
+      Object.defineProperty(feld, 'Value', { get() { gelesen += 1; maske.remove(); return 5; } });
+      maske.feld = feld;
+      maske.start = true;
+      return { gelesen, drin: maske.isConnected };
+    });
+    assert.ok(ergebnis.gelesen > 0, 'the entry read the field');
+    assert.equal(ergebnis.drin, false);
+    const zweite = await page.evaluate(async () => {
+      const neu = document.createElement('kelvo-eingabemaske');
+      document.body.append(neu);
+      await neu.bereit;
+      return neu.leinwand.width;
+    });
+    assert.ok(zweite > 0);
+    assert.deepEqual(page.fehler, []);
+  },
+
   async 'Ctrl chords stay the page’s'() {
     const page = await oeffne();
     await page.keyboard.down('Control');
