@@ -16,9 +16,9 @@ const hier = path.dirname(new URL(import.meta.url).pathname);
 const { server, adresse } = await starteServer({ '/paket/': paket, '/': hier });
 const browser = await starteChromium();
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
-const TAPS = 40;
+const TAPS = 100;
 const MAL = 20;
-const LADEN = 7;
+const LADEN = 15;
 
 const page = await browser.newPage();
 await page.setViewport({ width: 1024, height: 768 });
@@ -26,8 +26,10 @@ await page.goto(`${adresse}/seite.html`);
 await page.waitForFunction('window.bereit === true', { timeout: 60000 });
 const cdp = await page.createCDPSession();
 
-// Taps: the keypad's digit key and its Delete key by the mouse, in turn, so that every tap changes
-// the display; the input's digits by the keyboard.
+// Taps: the keypad's digit key and its Delete key in turn, so that every tap changes the display,
+// each a press and a release at the key's middle as a touch screen's mouse gives them and as the
+// input's keystroke is a key's press and release: no move first, which Chromium would hold for
+// the next frame and the keystroke has no counterpart of. The input's digits by the keyboard.
 const mitte = (name) => page.evaluate((name) => {
   const k = [...document.getElementById('maske').shadowRoot.querySelectorAll('[role=button]')]
     .find((k) => k.getAttribute('aria-label') === name);
@@ -38,7 +40,6 @@ const tasten = [await mitte('1'), await mitte('Delete')];
 const ruhe = () => page.evaluate(() => new Promise((r) => setTimeout(r, 50)));
 for (let i = 0; i < TAPS; ++i) {
   const taste = tasten[i % 2];
-  await cdp.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...taste });
   await cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...taste, button: 'left', buttons: 1, clickCount: 1 });
   await cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...taste, button: 'left', buttons: 0, clickCount: 1 });
   await ruhe();
@@ -60,8 +61,8 @@ for (let i = 0; i < MAL; ++i) {
 }
 await page.close();
 
-// Page ready: from the start of navigation to the first painted frame of the keypad, or of the
-// page with the input alone; each page loaded afresh, nothing cached.
+// Page ready: from the start of navigation to the first animation frame after the frame that shows
+// the keypad, or the page with the input alone; each page loaded afresh, nothing cached.
 const bereit = { maske: [], eingabe: [] };
 for (let i = 0; i < LADEN; ++i) {
   for (const [was, datei] of [['maske', 'mit-maske.html'], ['eingabe', 'nur-eingabe.html']]) {
@@ -95,7 +96,7 @@ const tabelle = [
   '|---|---|---|---|---|---|',
   zeile('tap (key press) to the frame after the painted one', tk, te, 'at most 1.0', 1.0),
   zeile('creation to the first painted frame', ek, ee, 'at most 3', 3),
-  zeile('page ready: navigation to the first painted frame', bk, be, 'at most 2', 2),
+  zeile('page ready: navigation to the frame after the first painted one', bk, be, 'at most 2', 2),
   '',
   `| loaded, gzipped | bytes |`,
   '|---|---|',
