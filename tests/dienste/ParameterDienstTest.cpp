@@ -3,7 +3,6 @@
 #include <fstream>
 #include <functional>
 #include <istream>
-#include <iostream>
 #include <streambuf>
 #include <string>
 
@@ -73,14 +72,10 @@ TEST(TabellenParameterDienst, WasKeineGanzGeleseneDateiIstScheitert) {
                       "is not a regular file");
     ErwarteFehlschlag([] { TabellenParameterDienst::LiesDatei("/dev/null"); },
                       "is not a regular file");
-    // A regular file whose first read fails: the process's memory at address 0. The file stream
-    // of libc++ (the WebAssembly build's) ends at a failed read as at the end of the file.
-#if defined(_LIBCPP_VERSION)
-    std::cout << "[ SKIPPED  ] a failed read: libc++'s file stream reports it as the end\n";
-#else
+    // A regular file whose first read fails: the process's memory at address 0. It must fail on
+    // every standard library, also where a file stream ends at a failed read as at the end.
     ErwarteFehlschlag([] { TabellenParameterDienst::LiesDatei("/proc/self/mem"); },
                       "could not be read to its end");
-#endif
 }
 
 TEST(TabellenParameterDienst, EinLesefehlerMittendrinGibtKeineHalbeTabelle) {
