@@ -1,7 +1,7 @@
 // The web element's figures, beside a plain <input type=number> measured in the same run and the
-// same headless Chromium: a tap to its painted frame, creation, the gzipped size of what a page
-// loads, and page ready. Writes the table into docs/performance.md between its marker lines and
-// leaves the raw figures in OUTPUT_DIR/web.json.
+// same headless Chromium: a tap and a finger's tap to its painted frame, creation, the gzipped
+// size of what a page loads, and page ready. Writes the table into docs/performance.md between
+// its marker lines and leaves the raw figures in OUTPUT_DIR/web.json.
 //
 //   node bench/web/measure.mjs PACKAGE_DIR OUTPUT_DIR
 import fs from 'node:fs';
@@ -37,12 +37,38 @@ const mitte = (name) => page.evaluate((name) => {
   return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
 }, name);
 const tasten = [await mitte('1'), await mitte('Delete')];
+const knoepfe = await page.evaluate(() => ['plus1', 'weg'].map((id) => {
+  const r = document.getElementById(id).getBoundingClientRect();
+  return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+}));
 const ruhe = () => page.evaluate(() => new Promise((r) => setTimeout(r, 50)));
 for (let i = 0; i < TAPS; ++i) {
   const taste = tasten[i % 2];
   await cdp.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...taste, button: 'left', buttons: 1, clickCount: 1 });
   await cdp.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...taste, button: 'left', buttons: 0, clickCount: 1 });
   await ruhe();
+}
+// Finger taps, on the keypad's keys and on the page's buttons in turn, by two ways of the
+// DevTools protocol: a tap gesture, which Chromium sends as a touch screen's press and release,
+// and Input.dispatchTouchEvent's touch points.
+const finger = {
+  geste: (p) => cdp.send('Input.synthesizeTapGesture', { ...p, duration: 0, tapCount: 1, gestureSourceType: 'touch' }),
+  punkte: async (p) => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...p, id: 1, radiusX: 1, radiusY: 1, force: 1 }] });
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  },
+};
+const maus = await page.evaluate(() => window.taps.maske);
+const beruehrt = {};
+for (const [art, tippe] of Object.entries(finger)) {
+  for (const [ziel, orte] of [['maske', tasten], ['knopf', knoepfe]]) {
+    await page.evaluate(() => { window.taps.maske = []; window.taps.knopf = []; });
+    for (let i = 0; i < TAPS; ++i) {
+      await tippe(orte[i % 2]);
+      await ruhe();
+    }
+    beruehrt[`${art}.${ziel}`] = await page.evaluate((ziel) => window.taps[ziel], ziel);
+  }
 }
 // The input's keystrokes with the keypad's entry closed: an open entry takes the page's keys.
 await page.evaluate(() => { document.getElementById('maske').start = false; });
@@ -51,7 +77,7 @@ for (let i = 0; i < TAPS; ++i) {
   await page.keyboard.press('Digit1');
   await ruhe();
 }
-const taps = await page.evaluate(() => window.taps);
+const taps = { maske: maus, eingabe: await page.evaluate(() => window.taps.eingabe) };
 const meldungen = await page.evaluate(() => window.meldungen);
 if (meldungen.length) console.log(`messages: ${meldungen.join(' | ')}`);
 const erzeugung = { maske: [], eingabe: [] };
@@ -81,20 +107,24 @@ const gz = (datei) => zlib.gzipSync(fs.readFileSync(path.join(paket, datei)), { 
 const groessen = { 'kern.wasm': gz('kern.wasm'), 'kern.mjs': gz('kern.mjs'),
   'kelvo-eingabemaske.js': gz('kelvo-eingabemaske.js') };
 const summe = Object.values(groessen).reduce((a, b) => a + b, 0);
-const roh = { taps, erzeugung, bereit, groessen };
+const roh = { taps, beruehrt, erzeugung, bereit, groessen };
 fs.writeFileSync(path.join(ausgabe, 'web.json'), JSON.stringify(roh, null, 1));
 
 const ms = (x) => `${x.toFixed(1)} ms`;
-const zeile = (name, k, e, ziel, faktor) => `| ${name} | ${ms(k)} | ${ms(e)} | ${(k / e).toFixed(2)} | ${ziel} | ${k / e <= faktor ? 'met' : 'missed'} |`;
+const zeile = (name, k, e, ziel, faktor, peer = '') => `| ${name} | ${ms(k)} | ${ms(e)}${peer} | ${(k / e).toFixed(2)} | ${ziel} | ${k / e <= faktor ? 'met' : 'missed'} |`;
 const tk = median(taps.maske); const te = median(taps.eingabe);
 const ek = median(erzeugung.maske); const ee = median(erzeugung.eingabe);
 const bk = median(bereit.maske); const be = median(bereit.eingabe);
 const tabelle = [
-  `Chromium ${await (async () => { const b = await starteChromium(); const v = await b.version(); await b.close(); return v; })()}, headless, one run of \`bench/web/measure.mjs\` (medians: ${taps.maske.length} and ${taps.eingabe.length} taps, ${MAL} creations, ${LADEN} page loads each).`,
+  `Chromium ${await (async () => { const b = await starteChromium(); const v = await b.version(); await b.close(); return v; })()}, headless, one run of \`bench/web/measure.mjs\` (medians: ${taps.maske.length} and ${taps.eingabe.length} taps, ${TAPS} finger taps each way, ${MAL} creations, ${LADEN} page loads each).`,
   '',
   '| figure | `<kelvo-eingabemaske>` | `<input type=number>` | ratio | goal | |',
   '|---|---|---|---|---|---|',
   zeile('tap (key press) to the frame after the painted one', tk, te, 'at most 1.0', 1.0),
+  zeile('finger tap (tap gesture) to the frame after the painted one', median(beruehrt['geste.maske']),
+    median(beruehrt['geste.knopf']), 'at most 1.0', 1.0, ' (a `<button>` typing into it)'),
+  zeile('finger tap (touch points) to the frame after the painted one', median(beruehrt['punkte.maske']),
+    median(beruehrt['punkte.knopf']), 'at most 1.0', 1.0, ' (a `<button>` typing into it)'),
   zeile('creation to the first painted frame', ek, ee, 'at most 3', 3),
   zeile('page ready: navigation to the frame after the first painted one', bk, be, 'at most 2', 2),
   '',

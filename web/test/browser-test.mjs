@@ -94,6 +94,19 @@ const faelle = {
     assert.equal(await anzeige(page), '1');
   },
 
+  async 'a finger that slides on a key of a page that scrolls still types it: the browser takes no gesture from the keypad'() {
+    const page = await oeffne();
+    await page.evaluate(() => { document.body.style.height = '4000px'; });
+    const eins = await mitte(page, '1');
+    const vorher = await anzeige(page);
+    await finger(page, 'touchStart', [{ ...eins, id: 1 }]);
+    for (const dy of [8, 16, 24]) await finger(page, 'touchMove', [{ ...eins, y: eins.y - dy, id: 1 }]);
+    await finger(page, 'touchEnd', []);
+    assert.equal(vorher, '12,50');
+    assert.equal(await anzeige(page), '1');
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+  },
+
   async 'the key that got the press keeps the pointer: it clicks only when released over it'() {
     const page = await oeffne();
     const ok = await mitte(page, 'OK');
