@@ -74,6 +74,8 @@ export class KelvoEingabemaskeElement extends HTMLElement {
 
 /** The virtual-key code the keypad reads for a key event; 0 for a key without one. */
 export function virtualKey(e: KeyboardEvent): number;
+/** The decimal separator the keypads of a page in this language show: "," or ".". */
+export function dezimaltrenner(sprache: string): ',' | '.';
 
 declare global {
   interface HTMLElementTagNameMap {

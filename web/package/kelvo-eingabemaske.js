@@ -443,12 +443,36 @@ function schrift(punkte, gewicht) {
   return `${gewicht} ${punkte}pt ${FACE}`;
 }
 
-// The locale's separator, looked up once per language while the module is on its way: the first
-// number formatted in a page costs the browser its number formats.
+// The locale's separator, from a table where it is known (a page's first formatted number costs
+// the browser its number formats, some ten milliseconds before the keypad's first frame), else
+// and for any tag with a script, variant or extension from the browser's number format.
+const KOMMA = new Set('af bg ca cs da de el es et fi fr hr hu id it lt lv nb nl no pl pt ro ru sk sl sr sv tr uk vi'.split(' '));
+const PUNKT = new Set('ak am ar bn en fa fil gu he hi ja kn ko kok ml mr ms pa sd sw ta te th ur zh'.split(' '));
+// Where a language's region goes the other way.
+const ANDERS = {
+  ar: 'DZ LY MA TN', de: 'CH LI', it: 'CH', ms: 'BN ID', sw: 'CD',
+  en: 'AT BE CZ DE DK EE ES FI FR GE HU ID IT LT LV NL NO PL PT RO SE SI SK UA ZA',
+  es: '419 BR BZ CU DO GT HN MX NI PA PE PR SV US',
+};
 const TRENNER = new Map();
-function dezimaltrenner(sprache) {
-  if (!TRENNER.has(sprache)) TRENNER.set(sprache, (1.5).toLocaleString(sprache).includes(',') ? ',' : '.');
+export function dezimaltrenner(sprache) {
+  if (!TRENNER.has(sprache)) TRENNER.set(sprache, nachTabelle(sprache) ?? nachFormat(sprache));
   return TRENNER.get(sprache);
+}
+function nachFormat(sprache) {
+  return (1.5).toLocaleString(sprache).includes(',') ? ',' : '.';
+}
+function nachTabelle(sprache) {
+  let tag;
+  try {
+    [tag] = Intl.getCanonicalLocales(sprache);
+  } catch {
+    return null;
+  }
+  const teile = /^([a-z]{2,3})(?:-([A-Z]{2}|[0-9]{3}))?$/.exec(tag ?? '');
+  if (!teile || !(KOMMA.has(teile[1]) || PUNKT.has(teile[1]))) return null;
+  const anders = teile[2] !== undefined && (ANDERS[teile[1]] ?? '').split(' ').includes(teile[2]);
+  return KOMMA.has(teile[1]) !== anders ? ',' : '.';
 }
 
 function zeichner(ctx) {

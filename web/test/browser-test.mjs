@@ -107,6 +107,33 @@ const faelle = {
     assert.equal(await page.evaluate(() => window.scrollY), 0);
   },
 
+  async 'the separator of every language and region is the one the browser’s number format gives'() {
+    const page = await oeffne();
+    const falsch = await page.evaluate(async () => {
+      const { dezimaltrenner } = await import('/paket/kelvo-eingabemaske.js');
+      const formatiert = (tag) => ((1.5).toLocaleString(tag).includes(',') ? ',' : '.');
+      const antwort = (f, tag) => { try { return f(tag); } catch (e) { return e.name; } };
+      const A = 'abcdefghijklmnopqrstuvwxyz';
+      const sprachen = [];
+      for (const a of A) for (const b of A) { sprachen.push(a + b); for (const c of A) sprachen.push(a + b + c); }
+      const namen = new Intl.DisplayNames(['en'], { type: 'region', fallback: 'none' });
+      const regionen = [];
+      for (const a of A.toUpperCase()) for (const b of A.toUpperCase()) if (namen.of(a + b)) regionen.push(a + b);
+      for (let i = 1; i < 1000; ++i) { const z = String(i).padStart(3, '0'); if (namen.of(z)) regionen.push(z); }
+      const tags = ['', 'EN-gb', 'en-150', 'en-001', 'es-419', 'de-Latn', 'de-Latn-DE', 'sr-Latn', 'sr-Cyrl-RS',
+        'zh-Hant-TW', 'de-DE-u-nu-arab', 'ar-EG-u-nu-latn', 'en-US-u-nu-deva', 'de-CH-1996', 'en-u-rg-dezzzz',
+        'de-x-abc', 'x-abc', 'iw-IL', 'in', 'tl-PH', 'mo', 'sh', 'no-NO', 'de_DE', 'x', '123', 'en-US-posix'];
+      for (const sprache of sprachen) {
+        tags.push(sprache);
+        const [tag] = Intl.getCanonicalLocales(sprache);
+        if (Intl.NumberFormat.supportedLocalesOf(tag).length) for (const r of regionen) tags.push(`${sprache}-${r}`);
+      }
+      return { falsch: tags.filter((t) => antwort(dezimaltrenner, t) !== antwort(formatiert, t)), gesehen: tags.length };
+    });
+    assert.deepEqual(falsch.falsch, []);
+    assert.ok(falsch.gesehen > 20000);
+  },
+
   async 'the key that got the press keeps the pointer: it clicks only when released over it'() {
     const page = await oeffne();
     const ok = await mitte(page, 'OK');
