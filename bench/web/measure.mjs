@@ -15,7 +15,12 @@ fs.mkdirSync(ausgabe, { recursive: true });
 const hier = path.dirname(new URL(import.meta.url).pathname);
 const { server, adresse } = await starteServer({ '/paket/': paket, '/': hier });
 const browser = await starteChromium();
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+// The page's clock counts in tenths of a millisecond; a time is that tenth, not the remainder of
+// the floating-point subtraction that made it.
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return Math.round(s[Math.floor(s.length / 2)] * 10) / 10;
+};
 const TAPS = 100;
 const MAL = 20;
 const LADEN = 15;
