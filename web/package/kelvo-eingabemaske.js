@@ -460,7 +460,15 @@ export function dezimaltrenner(sprache) {
   return TRENNER.get(sprache);
 }
 function nachFormat(sprache) {
-  return (1.5).toLocaleString(sprache).includes(',') ? ',' : '.';
+  // A tag the browser refuses (lang="de_DE" on a page) names no language: the browser's own then,
+  // as for the rest of such a page, and never a keypad that does not come.
+  let text;
+  try {
+    text = (1.5).toLocaleString(sprache);
+  } catch {
+    text = (1.5).toLocaleString();
+  }
+  return text.includes(',') ? ',' : '.';
 }
 function nachTabelle(sprache) {
   let tag;

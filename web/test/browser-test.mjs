@@ -111,7 +111,11 @@ const faelle = {
     const page = await oeffne();
     const falsch = await page.evaluate(async () => {
       const { dezimaltrenner } = await import('/paket/kelvo-eingabemaske.js');
-      const formatiert = (tag) => ((1.5).toLocaleString(tag).includes(',') ? ',' : '.');
+      const formatiert = (tag) => {
+        let text;
+        try { text = (1.5).toLocaleString(tag); } catch { text = (1.5).toLocaleString(); }
+        return text.includes(',') ? ',' : '.';
+      };
       const antwort = (f, tag) => { try { return f(tag); } catch (e) { return e.name; } };
       const A = 'abcdefghijklmnopqrstuvwxyz';
       const sprachen = [];
@@ -132,6 +136,13 @@ const faelle = {
     });
     assert.deepEqual(falsch.falsch, []);
     assert.ok(falsch.gesehen > 20000);
+  },
+
+  async 'a page whose language tag the browser refuses still gets its keypad, with the browser’s own separator'() {
+    const page = await oeffne({ lang: 'de_DE' });
+    const eigen = await page.evaluate(() => ((1.5).toLocaleString().includes(',') ? ',' : '.'));
+    assert.equal(await anzeige(page), `12${eigen}50`);
+    assert.deepEqual(page.fehler, []);
   },
 
   async 'the key that got the press keeps the pointer: it clicks only when released over it'() {
