@@ -10,13 +10,12 @@ function kern() {
 // The module's script and its code are fetched side by side, and the code is compiled while it
 // arrives (a server that does not call it application/wasm gets it compiled once it is all there).
 async function uebersetze(adresse) {
-  try {
-    return await WebAssembly.compileStreaming(fetch(adresse, { credentials: 'same-origin' }));
-  } catch {
-    const antwort = await fetch(adresse, { credentials: 'same-origin' });
-    if (!antwort.ok) throw new Error(`${adresse}: ${antwort.status}`);
-    return WebAssembly.compile(await antwort.arrayBuffer());
+  const antwort = await fetch(adresse, { credentials: 'same-origin' });
+  if (!antwort.ok) throw new Error(`${adresse}: ${antwort.status}`);
+  if (antwort.headers.get('Content-Type')?.split(';')[0].trim() === 'application/wasm') {
+    return WebAssembly.compileStreaming(antwort);
   }
+  return WebAssembly.compile(await antwort.arrayBuffer());
 }
 function ladeModul() {
   const code = uebersetze(new URL('./kern.wasm', import.meta.url));
