@@ -6,9 +6,9 @@ Usage: bench/architectures.py DIRECTORY DOCUMENT
 
 DIRECTORY is what bench/measure collected in build/default/bench/measured/architectures:
 machine.txt (with how each architecture was measured, or why not), and per measured
-architecture ARCH a folder ARCH/ with core.json and the callgrind dumps of bench_core's callgrind run (one dump per benchmark,
-named after it) and libraries.txt (per installed shared library: path, stripped file size, text,
-data, bss). The section replaces whatever stands between the document's two marker lines of its
+architecture ARCH a folder ARCH/ with core.json and the callgrind dumps of bench_core's
+callgrind run (one dump per benchmark, named after it) and libraries.txt (per installed shared
+library: path, stripped file size, text, data, bss). The section replaces whatever stands between the document's two marker lines of its
 own; nothing else is touched.
 """
 

@@ -5,9 +5,10 @@
 
 PROGRAM is the example as built from the README's files; it starts from FOLDER, a folder that is
 not its build folder, on an X server of its own, with QML_DIR (the installed module's directory)
-as its QML import path, through EMULATOR (a cross build's qemu-user) when one is given. The mouse taps the field, then 1, 2, 7 and OK on the keypad. The keypad
-must lie inside the window, the example must log the new setpoint, and the keypad must be gone
-from the window once the entry is over. The screenshots stay in FOLDER.
+as its QML import path, through EMULATOR (a cross build's qemu-user) when one is given. The
+mouse taps the field, then 1, 2, 7 and OK on the keypad. The keypad must lie inside the window,
+the example must log the new setpoint, and the keypad must be gone from the window once the entry
+is over. The screenshots stay in FOLDER.
 """
 
 import os
